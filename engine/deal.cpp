@@ -1,0 +1,87 @@
+#include "game.h"
+
+#include "texts.h"
+
+#include <cstdint>
+
+namespace zorbin {
+
+void Game::mnuStartClick() {
+    if (state.gameOn == 1)
+        return;
+    table.setBusy(true);
+    dealNewGame();
+    nextTurn();
+    computerTurns();
+    table.setBusy(false);
+}
+
+void Game::setRowSlotVisible(int seat, int slot, bool visible) {
+    table.setVisible({rowOf(seat), slot}, visible);
+}
+
+void Game::dealNewGame() {
+    state.gameOn = 0;
+    for (int p = 0; p < kSeats; ++p) {
+        for (int s = 0; s < kRowSlots; ++s) {
+            state.hands[p][s] = kNoCard;
+            setRowSlotVisible(p, s, false);
+        }
+        state.handCount[p] = kDealtCards;
+        table.setCaption({Element::callMark, p}, "");
+    }
+
+    // Each position takes the first drawn id not yet in the deck; the mask answers "already
+    // there?" exactly as a scan of the earlier positions would.
+    random.reseedRandom();
+    std::uint64_t taken = 0;
+    for (int i = 0; i < kCardCount; ++i) {
+        int x;
+        do {
+            x = randomBelow(random, kCardCount);
+        } while (taken >> x & 1u);
+        taken |= std::uint64_t{1} << x;
+        state.deck[i] = static_cast<CardId>(x);
+    }
+    state.deckTop = kCardCount - 1;
+
+    for (int s = 0; s < kDealtCards; ++s) {
+        for (int p = 0; p < kSeats; ++p) {
+            const CardId card = state.deck[state.deckTop];
+            state.hands[p][s] = card;
+            cardInfo(card);
+            if (state.cardFace == "D4" || state.cardFace == "W")
+                state.cardColour = kWhite;
+            const Label slot{rowOf(p), s};
+            if (p == 0) {
+                table.setBackColour(slot, state.cardColour);
+                table.setCaption(slot, state.cardFace);
+                table.setVisible(slot, true);
+                table.setTextColour(slot, textColourOn(state.cardColour));
+            } else {
+                table.setBackColour(slot, kGrey);
+                table.setCaption(slot, text::kHidden);
+                table.setVisible(slot, true);
+            }
+            --state.deckTop;
+        }
+    }
+
+    state.topCard = state.deck[state.deckTop];
+    paintBa();
+    --state.deckTop;
+
+    state.gameOn = 1;
+    state.direction = 0;
+    table.setCaption({Element::muki}, text::kArrowUp);
+    state.turn = 0;
+    state.drawPenalty = 1;
+    state.singleDraw = 0;
+    state.playedCount = 0;
+    state.challengeResult = 0;
+    state.cpuTurn = 0;
+    state.revealDraws = 0;
+    state.effectPending = 1;
+}
+
+} // namespace zorbin

@@ -1,0 +1,103 @@
+#include "game.h"
+
+#include "texts.h"
+
+namespace zorbin {
+
+void Game::yamaClick() {
+    if (state.gameOn == 0 || state.turn != 0)
+        return;
+    drawCards(0);
+}
+
+void Game::drawCards(int fromComputer) {
+    table.setCaption({Element::drow}, "");
+    table.setCaption({Element::callMark, state.turn}, "");
+    if (state.gameOn == 0)
+        return;
+
+    const int seat = state.turn;
+    auto& hand = state.hands[seat];
+    int& count = state.handCount[seat];
+    state.singleDraw = state.drawPenalty == 1 ? 1 : 0;
+
+    for (std::int16_t left = static_cast<std::int16_t>(state.drawPenalty); left >= 1; --left) {
+        if (count >= kRowSlots) {
+            say(text::kHandFull);
+            break;
+        }
+        // The stock stays empty when it ran out with nothing buried; it is rebuilt as soon as
+        // cards have been buried since, and until then nothing can be drawn.
+        if (state.deckTop < 0 && state.playedCount > 0)
+            reshuffle();
+        if (state.deckTop < 0)
+            break;
+
+        hand[count] = state.deck[state.deckTop];
+        cardInfo(hand[count]);
+        if (state.cardFace == "W" || state.cardFace == "D4")
+            state.cardColour = kWhite;
+        if (state.revealDraws == 0 && state.cpuTurn == 1) {
+            state.cardColour = kGrey;
+            state.cardFace = text::kHidden;
+        }
+        showCard(count);
+        count += 1;
+        state.deckTop -= 1;
+        if (state.deckTop == -1)
+            reshuffle();
+    }
+    state.drawPenalty = 1;
+
+    if (state.singleDraw == 1 && count > 0) {
+        cardInfo(state.topCard);
+        const Rgb topColour = state.cardColour;
+        const std::string_view topFace = state.cardFace;
+        cardInfo(hand[count - 1]);
+        if (fitsOrdinaryTop(topColour, topFace)) {
+            const Answer answer = state.cpuTurn == 0
+                                      ? ask(text::kPlayDrawnQuestion, Answer::Yes)
+                                      : Answer::Yes;
+            if (answer == Answer::Yes) {
+                playCard(count - 1);
+                state.singleDraw = 0;
+                if (fromComputer == 0)
+                    computerTurns();
+                return;
+            }
+        }
+    }
+
+    // The penalty of a successful challenge: the caller passes the turn itself.
+    if (state.challengeResult == 2)
+        return;
+    state.effectPending = 0;
+    nextTurn();
+    state.singleDraw = 0;
+    if (fromComputer == 0)
+        computerTurns();
+}
+
+void Game::reshuffle() {
+    table.setBusy(true);
+    random.reseedRandom();
+
+    // Ids held by a hand may not enter the stock, nor may one id twice.
+    std::uint64_t taken = 0;
+    for (int p = 0; p < kSeats; ++p)
+        for (int s = 0; s < state.handCount[p]; ++s)
+            taken |= std::uint64_t{1} << state.hands[p][s];
+    for (int i = 0; i < state.playedCount; ++i) {
+        int x;
+        do {
+            x = randomBelow(random, kCardCount);
+        } while (taken >> x & 1u);
+        taken |= std::uint64_t{1} << x;
+        state.deck[i] = static_cast<CardId>(x);
+    }
+    state.deckTop = state.playedCount - 1;
+    state.playedCount = 0;
+    table.setBusy(false);
+}
+
+} // namespace zorbin

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "module1.h"
+#include "random_source.h"
+#include "table.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace zorbin {
+
+// The rules of the game. Game works on the one state record it is given, paints through the
+// table and draws chance from the random source; it owns none of them. The click handlers are
+// the entry points from the window, each inert unless the game is in the state it serves; the
+// rule procedures are public so that tests can drive them one at a time.
+class Game {
+public:
+    Game(Module1& state, Table& table, RandomSource& random);
+
+    // Window events.
+    void mnuStartClick();
+    void cardClick(Element row, int index); // only player1 reacts
+    void yamaClick();
+    void command1Click(int index); // colour choice: 0 red, 1 blue, 2 yellow, 3 green
+    void mnuHelpAboutClick();
+
+    // Rule procedures.
+    void cardInfo(int id);
+    void nextTurn();
+    void checkPlay(int slot);
+    void showCard(int slot);
+    void removeCard(int slot);
+    void checkCall();
+    void playCard(int slot);
+    void pickColour();
+    void challenge();
+    void drawCards(int fromComputer);
+    void reshuffle();
+    void scoreGame();
+    void computerTurns();
+
+    const Module1& record() const { return state; }
+
+private:
+    void dealNewGame();
+    void paintBa();
+    void paintFaceUp(Label label);
+    void setRowSlotVisible(int seat, int slot, bool visible);
+    bool fitsOrdinaryTop(Rgb topColour, std::string_view topFace) const;
+    int chooseComputerSlot();
+    void say(std::string_view text);
+    Answer ask(std::string_view text, Answer defaultButton);
+
+    Module1& state;
+    Table& table;
+    RandomSource& random;
+};
+
+} // namespace zorbin

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "card.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace zorbin {
+
+inline constexpr int kSeats = 4;
+inline constexpr int kRowSlots = 25; // card labels per row, so the most cards a hand may hold
+inline constexpr int kDealtCards = 7;
+
+// The one state record of the game: the stock, the hands, the scores and every per-game counter
+// and flag. A single instance lives for the whole run and every rule procedure works on it.
+struct Module1 {
+    Module1() {
+        for (auto& row : hands)
+            row.fill(kNoCard);
+    }
+
+    std::array<CardId, 61> deck{}; // the stock is deck[0..deckTop], next card at deckTop
+    int deckTop = 0;
+    std::array<std::array<CardId, 26>, 5> hands{}; // packed, -1 after the last card
+    std::array<int, 5> handCount{};
+    // Widened from 16 bits so that a long run of games can never wrap a score round.
+    std::array<std::int64_t, 5> scores{};
+    CardId topCard = 0;
+    CardId prevTopCard = 0;
+    int turn = 0;
+    int direction = 0; // 0 ascending seat order, 1 descending
+    int gameOn = 0;
+    int cpuTurn = 0;
+    int drawPenalty = 0;
+    int singleDraw = 0;
+    int playedCount = 0; // cards buried under the discard top since the deal or last reshuffle
+    int winner = 0;
+    int cannotPlay = 0;
+    int hasCards = 0;
+    int challengeResult = 0; // 0 none, 1 failed, 2 succeeded
+    std::int16_t revealDraws = 0;
+    std::int16_t effectPending = 0;
+    // The scratch pair written by cardInfo; faces always point at static texts.
+    Rgb cardColour = kBlack;
+    std::string_view cardFace;
+};
+
+} // namespace zorbin

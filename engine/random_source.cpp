@@ -1,0 +1,30 @@
+#include "random_source.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace zorbin {
+
+float unitFloat(std::uint32_t bits) { return static_cast<float>(bits >> 8) * 0x1p-24f; }
+
+int randomBelow(RandomSource& random, int n) {
+    // The product is taken in double, where it is exact, so it cannot round up to n.
+    const double r = random.nextRandom();
+    const int i = static_cast<int>(std::floor(r * n));
+    return std::clamp(i, 0, n - 1);
+}
+
+ClockRandom::ClockRandom() { reseedRandom(); }
+
+void ClockRandom::reseedRandom() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto ticks = static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    std::seed_seq seq{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
+    engine.seed(seq);
+}
+
+float ClockRandom::nextRandom() { return unitFloat(static_cast<std::uint32_t>(engine())); }
+
+} // namespace zorbin

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace zorbin {
+
+// The game's source of chance, behind an interface so a test or the simulator can deal a
+// known deck.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void reseedRandom() = 0;
+    // Uniform in [0, 1); never 1.
+    virtual float nextRandom() = 0;
+};
+
+// floor(nextRandom() * n), held below n even if a source misbehaves.
+int randomBelow(RandomSource& random, int n);
+
+// Turns 32 random bits into a float in [0, 1) with 24 significant bits, so that rounding can
+// never produce 1.0 (std::generate_canonical<float> can, with libstdc++).
+float unitFloat(std::uint32_t bits);
+
+// The program's own source: reseeded from the system clock on every reseedRandom.
+class ClockRandom final : public RandomSource {
+public:
+    ClockRandom();
+    void reseedRandom() override;
+    float nextRandom() override;
+
+private:
+    std::mt19937 engine;
+};
+
+// A reproducible source for tests, the simulator and the benchmarks: reseeding keeps the
+// sequence going, so a seed fixes a whole run.
+class SeededRandom final : public RandomSource {
+public:
+    explicit SeededRandom(std::uint64_t seed) : engine(seed) {}
+    void reseedRandom() override {}
+    float nextRandom() override { return unitFloat(static_cast<std::uint32_t>(engine())); }
+
+private:
+    std::mt19937_64 engine;
+};
+
+} // namespace zorbin

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "card.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace zorbin {
+
+// The labels of the table window that the rules paint, by their element names.
+enum class Element : std::uint8_t {
+    player1, // seat 0's card row, index 0..24
+    player2,
+    player3,
+    player4,
+    tensu,    // score labels, index 0..3
+    callMark, // one-card call marks, index 0..3
+    ba,       // discard top
+    yama,     // draw pile
+    Label5,   // whose turn
+    muki,     // direction arrow
+    drow,     // draw-two / draw-four announcement
+};
+
+struct Label {
+    Element element;
+    int index = 0;
+    friend constexpr bool operator==(Label, Label) = default;
+};
+
+constexpr Element rowOf(int seat) { return static_cast<Element>(seat); }
+
+enum class Answer : std::uint8_t { Yes, No };
+
+// What the colour dialog reports: one of the four buttons, or its close box.
+enum class ColourChoice : std::uint8_t { Red, Blue, Yellow, Green, Closed };
+
+// Everything the rules need of the window. The engine writes through it and never reads a
+// label back. Implemented by the Qt window, by the recording fake of the tests and by the
+// silent table of the simulator.
+class Table {
+public:
+    virtual ~Table() = default;
+
+    virtual void setCaption(Label label, std::string_view text) = 0;
+    virtual void setBackColour(Label label, Rgb colour) = 0;
+    virtual void setTextColour(Label label, Rgb colour) = 0;
+    virtual void setVisible(Label label, bool visible) = 0;
+
+    // Shows text with one OK button, modal to the table window; returns once it is closed.
+    virtual void message(std::string_view text) = 0;
+    // Asks a Yes/No question, modal; Enter picks defaultButton.
+    virtual Answer ask(std::string_view text, Answer defaultButton) = 0;
+    // Shows the colour dialog modally; returns the button pressed or Closed.
+    virtual ColourChoice chooseColour() = 0;
+    // Shows the About box modally; returns once it is closed.
+    virtual void showAbout() = 0;
+
+    // Busy pointer over the whole application; one "off" undoes any number of "on".
+    virtual void setBusy(bool busy) = 0;
+    // Blocks for one second of elapsed time while the window stays live.
+    virtual void pause() = 0;
+    // True once the program has begun to close; the rules then stop at once.
+    virtual bool closing() const = 0;
+};
+
+} // namespace zorbin

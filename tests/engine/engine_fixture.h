@@ -1,0 +1,72 @@
+#pragma once
+
+#include "fake_table.h"
+#include "game.h"
+#include "module1.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zorbin::test {
+
+// A game with a recording table and a scripted random source, plus helpers that set up a
+// position directly in the state record.
+class EngineTest : public ::testing::Test {
+protected:
+    Module1 m;
+    FakeTable table;
+    ScriptedRandom random;
+    Game game{m, table, random};
+
+    void hand(int seat, const std::vector<int>& cards) {
+        m.hands[seat].fill(kNoCard);
+        for (std::size_t s = 0; s < cards.size(); ++s)
+            m.hands[seat][s] = static_cast<CardId>(cards[s]);
+        m.handCount[seat] = static_cast<int>(cards.size());
+    }
+
+    // The stock, listed bottom first: the last card is drawn first.
+    void stock(const std::vector<int>& cards) {
+        for (std::size_t i = 0; i < cards.size(); ++i)
+            m.deck[i] = static_cast<CardId>(cards[i]);
+        m.deckTop = static_cast<int>(cards.size()) - 1;
+    }
+
+    // A game in progress with `top` on the discard pile and `seat` to move.
+    void position(int top, int seat = 0) {
+        m.gameOn = 1;
+        m.topCard = static_cast<CardId>(top);
+        m.turn = seat;
+        m.direction = 0;
+        m.drawPenalty = 1;
+        m.effectPending = 0;
+    }
+
+    std::vector<int> handOf(int seat) const {
+        return {m.hands[seat].begin(), m.hands[seat].begin() + m.handCount[seat]};
+    }
+
+    // A shuffle order that deals `human` to seat 0 and turns up `first`; every other id
+    // fills the remaining positions in ascending order.
+    static std::vector<int> deckGiving(const std::vector<int>& human, int first) {
+        std::vector<int> order(60, -1);
+        for (std::size_t s = 0; s < human.size(); ++s)
+            order[59 - 4 * s] = human[s];
+        order[31] = first;
+        int next = 0;
+        for (auto& slot : order) {
+            if (slot != -1)
+                continue;
+            while (std::find(order.begin(), order.end(), next) != order.end())
+                ++next;
+            slot = next++;
+        }
+        return order;
+    }
+};
+
+} // namespace zorbin::test

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "random_source.h"
+#include "table.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zorbin::test {
+
+// What a label of the fake window currently shows.
+struct LabelState {
+    std::string caption;
+    Rgb back = kWhite;
+    Rgb text = kBlack;
+    bool visible = false;
+};
+
+// A recording table: keeps the current state of every label, logs every message, question,
+// dialog and pause, answers from scripts, and runs scripted actions during pauses.
+class FakeTable final : public Table {
+public:
+    void setCaption(Label label, std::string_view text) override;
+    void setBackColour(Label label, Rgb colour) override { labels[key(label)].back = colour; }
+    void setTextColour(Label label, Rgb colour) override { labels[key(label)].text = colour; }
+    void setVisible(Label label, bool visible) override { labels[key(label)].visible = visible; }
+    void message(std::string_view text) override;
+    Answer ask(std::string_view text, Answer defaultButton) override;
+    ColourChoice chooseColour() override;
+    void showAbout() override;
+    void setBusy(bool busy) override;
+    void pause() override;
+    bool closing() const override { return isClosing; }
+
+    const LabelState& at(Label label) { return labels[key(label)]; }
+    std::string caption(Label label) { return at(label).caption; }
+    std::vector<std::string> messages() const; // texts of the OK boxes, in order
+
+    std::vector<std::string> log;
+    std::deque<Answer> answers;       // for questions; the default button when empty
+    std::deque<ColourChoice> colours; // for the colour dialog
+    ColourChoice unscriptedColour = ColourChoice::Closed;
+    std::deque<std::function<void()>> duringPause; // one action per pause, in order
+    std::function<void()> everyPause;              // run at every pause after the above
+    std::function<void()> onMessage;               // run while an OK box is open
+    int pauses = 0;
+    int busyOnCalls = 0;
+    bool busy = false;
+    bool isClosing = false;
+    bool logCaptions = true; // captions of the labels outside the card rows go to the log
+
+private:
+    static std::pair<int, int> key(Label label) {
+        return {static_cast<int>(label.element), label.index};
+    }
+    std::map<std::pair<int, int>, LabelState> labels;
+};
+
+// Hands out the scripted values first, then a seeded sequence; counts the reseeds.
+class ScriptedRandom final : public RandomSource {
+public:
+    explicit ScriptedRandom(std::uint64_t seed = 1) : fallback(seed) {}
+    void reseedRandom() override { ++reseeds; }
+    float nextRandom() override;
+
+    // Scripts the shuffle so that deck(i) = order[i].
+    void scriptDeck(const std::vector<int>& order);
+    // Scripts one draw that yields `value` for floor(r * n).
+    void scriptPick(int value, int n) { values.push_back((value + 0.5f) / static_cast<float>(n)); }
+
+    std::deque<float> values;
+    int reseeds = 0;
+
+private:
+    SeededRandom fallback;
+};
+
+std::string labelName(Label label);
+
+} // namespace zorbin::test
