@@ -1,0 +1,49 @@
+#include "color_dialog.h"
+
+#include "icons.h"
+#include "table_layout.h"
+#include "texts.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace zorbin::ui {
+
+ColorDialog::ColorDialog(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("Color"));
+    setWindowTitle(QString::fromUtf8(text::kColorTitle));
+    setWindowIcon(QIcon(colourDialogIcon()));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(layout::px(layout::kColorClientWidth), layout::px(layout::kColorClientHeight));
+
+    for (int i = 0; i < 4; ++i) {
+        const auto& spec = layout::kColourButtons[i];
+        auto* button = new QPushButton(this);
+        button->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        button->setGeometry(spec.geometry);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1;"
+                                             " border: 1px solid #404040; }"
+                                             "QPushButton:focus { border: 2px dotted #404040; }")
+                                  .arg(spec.back.name()));
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            chosen = static_cast<ColourChoice>(i);
+            accept();
+        });
+        buttons[i] = button;
+    }
+}
+
+// There is no cancel button: Esc does not close the dialog, only a colour or the close box.
+void ColorDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace zorbin::ui

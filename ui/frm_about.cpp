@@ -1,0 +1,81 @@
+#include "frm_about.h"
+
+#include "icons.h"
+#include "table_layout.h"
+#include "texts.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zorbin::ui {
+
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const char* text,
+                  bool black) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    if (black) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+} // namespace
+
+FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QString::fromUtf8(text::kAboutCaptionBeforeLoad));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(layout::px(layout::kAboutClientWidth), layout::px(layout::kAboutClientHeight));
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    const QPixmap icon = programIcon();
+    picIcon->setPixmap(icon);
+    picIcon->setGeometry(QRect(layout::kPicIcon.topLeft(), icon.size()));
+
+    lblTitle = makeLabel(this, "lblTitle", layout::kLblTitle, "ｱﾌﾟﾘｹｰｼｮﾝ ﾀｲﾄﾙ", true);
+    lblVersion = makeLabel(this, "lblVersion", layout::kLblVersion, "ﾊﾞｰｼﾞｮﾝ", false);
+    lblDescription = makeLabel(this, "lblDescription", layout::kLblDescription, "", true);
+    lblDisclaimer =
+        makeLabel(this, "lblDisclaimer", layout::kLblDisclaimer, text::kDisclaimer, true);
+
+    cmdOK = new QPushButton(QString::fromUtf8(text::kOk), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(layout::kCmdOK);
+    cmdOK->setDefault(true); // Enter; Esc and the close box reject, which closes it as well
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    load();
+}
+
+void FrmAbout::load() {
+    const QString title = QString::fromUtf8(text::kTitle);
+    setWindowTitle(title + QString::fromUtf8(text::kAboutCaptionSuffix));
+    lblVersion->setText(QString::fromUtf8(text::kVersionPrefix) +
+                        QStringLiteral("%1.%2.%3")
+                            .arg(text::kVersionMajor)
+                            .arg(text::kVersionMinor)
+                            .arg(text::kVersionRevision));
+    lblTitle->setText(title);
+    lblDescription->setText(QString::fromUtf8(text::kDescription));
+}
+
+// Line1(1) and Line1(0): a grey line over a white one, an etched separator.
+void FrmAbout::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    for (const auto& line : {layout::kLine1Grey, layout::kLine1White})
+        painter.fillRect(QRect(line.from, QPoint(line.to.x(), line.from.y() + line.width - 1)),
+                         line.colour);
+}
+
+} // namespace zorbin::ui

@@ -1,0 +1,133 @@
+#include "frm_table.h"
+
+#include "fonts.h"
+#include "icons.h"
+#include "texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace zorbin::ui {
+
+FrmTable::FrmTable(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(QString::fromUtf8(text::kTitle));
+    setWindowIcon(QIcon(programIcon()));
+    // A resizable frame with system menu, minimise and close, but no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    buildMenu();
+    buildTable();
+    resize(layout::px(layout::kClientWidth),
+           layout::px(layout::kClientHeight) + menuBar()->sizeHint().height());
+}
+
+void FrmTable::buildMenu() {
+    startAction = menuBar()->addAction(QString::fromUtf8(text::kMnuStart));
+    startAction->setObjectName(QStringLiteral("mnuStart"));
+    helpMenu = menuBar()->addMenu(QString::fromUtf8(text::kMnuHelp));
+    helpMenu->setObjectName(QStringLiteral("mnuHelp"));
+    aboutAction = helpMenu->addAction(QString::fromUtf8(text::kMnuHelpAbout));
+    aboutAction->setObjectName(QStringLiteral("mnuHelpAbout"));
+    connect(startAction, &QAction::triggered, this, &FrmTable::startClicked);
+    connect(aboutAction, &QAction::triggered, this, &FrmTable::aboutClicked);
+}
+
+TableLabel* FrmTable::makeLabel(int index, const layout::LabelSpec& spec) {
+    auto* label = new TableLabel(index, client);
+    label->setGeometry(spec.geometry);
+    label->setBackColour(spec.back);
+    switch (spec.textKind) {
+    case layout::TextColour::Fixed:
+        label->setTextColour(spec.text);
+        break;
+    case layout::TextColour::SystemLabel:
+        label->setTextColour(QApplication::palette().color(QPalette::WindowText));
+        break;
+    case layout::TextColour::SystemWindowText:
+        label->setTextColour(QApplication::palette().color(QPalette::Text));
+        break;
+    }
+    label->setFont(fontFor(spec.font));
+    label->setBorder(spec.border);
+    label->setAlignRight(spec.alignRight);
+    label->setCaption(QString::fromUtf8(spec.caption));
+    label->setVisible(spec.visible);
+    return label;
+}
+
+void FrmTable::buildTable() {
+    client = new QWidget(this);
+    client->setObjectName(QStringLiteral("frmTableClient"));
+    client->setAutoFillBackground(true);
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, layout::kTableBack);
+    client->setPalette(palette);
+    setCentralWidget(client);
+
+    for (int seat = 0; seat < 4; ++seat) {
+        seatCaptions[seat] = makeLabel(seat, layout::seatCaption(seat));
+        tensuLabels[seat] = makeLabel(seat, layout::tensu(seat));
+        callMarks[seat] = makeLabel(seat, layout::callMark(seat));
+        // Made left to right, so each slot lies over its left neighbour and takes the clicks
+        // in the overlap.
+        for (int slot = 0; slot < layout::kSlotCount; ++slot) {
+            TableLabel* card = makeLabel(slot, layout::cardSlot(seat, slot));
+            connect(card, &TableLabel::clicked, this,
+                    [this, seat](int index) { emit cardClicked(seat, index); });
+            rows[seat][slot] = card;
+        }
+    }
+    ba = makeLabel(0, layout::kBa);
+    yama = makeLabel(0, layout::kYama);
+    connect(yama, &TableLabel::clicked, this, &FrmTable::yamaClicked);
+    label5 = makeLabel(0, layout::kLabel5);
+    muki = makeLabel(0, layout::kMuki);
+    drow = makeLabel(0, layout::kDrow);
+}
+
+TableLabel* FrmTable::label(Label label) const {
+    switch (label.element) {
+    case Element::player1:
+    case Element::player2:
+    case Element::player3:
+    case Element::player4:
+        return rows[static_cast<int>(label.element)][label.index];
+    case Element::tensu:
+        return tensuLabels[label.index];
+    case Element::callMark:
+        return callMarks[label.index];
+    case Element::ba:
+        return ba;
+    case Element::yama:
+        return yama;
+    case Element::Label5:
+        return label5;
+    case Element::muki:
+        return muki;
+    case Element::drow:
+        return drow;
+    }
+    return nullptr;
+}
+
+void FrmTable::centreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void FrmTable::closeEvent(QCloseEvent* event) {
+    emit closeRequested();
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace zorbin::ui

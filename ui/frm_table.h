@@ -1,0 +1,63 @@
+#pragma once
+
+#include "table.h"
+#include "table_label.h"
+#include "table_layout.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QMenu;
+
+namespace zorbin::ui {
+
+// The table window: the menu, the four rows of 25 card slots, the seat captions, scores and
+// call marks, the discard top, the pile and the turn labels, laid out as designed. It holds no
+// game rule; it reports clicks and shows what it is told.
+class FrmTable final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit FrmTable(QWidget* parent = nullptr);
+
+    TableLabel* label(Label label) const;
+    TableLabel* seatCaption(int seat) const { return seatCaptions[seat]; }
+    QWidget* clientArea() const { return client; }
+    QAction* mnuStart() const { return startAction; }
+    QMenu* mnuHelp() const { return helpMenu; }
+    QAction* mnuHelpAbout() const { return aboutAction; }
+    void centreOnScreen();
+
+signals:
+    void startClicked();
+    void aboutClicked();
+    void cardClicked(int row, int index);
+    void yamaClicked();
+    // The window is closing: whatever waits inside it must stop.
+    void closeRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    TableLabel* makeLabel(int index, const layout::LabelSpec& spec);
+    void buildMenu();
+    void buildTable();
+
+    QWidget* client = nullptr;
+    QAction* startAction = nullptr;
+    QMenu* helpMenu = nullptr;
+    QAction* aboutAction = nullptr;
+    std::array<std::array<TableLabel*, 25>, 4> rows{};
+    std::array<TableLabel*, 4> seatCaptions{};
+    std::array<TableLabel*, 4> tensuLabels{};
+    std::array<TableLabel*, 4> callMarks{};
+    TableLabel* ba = nullptr;
+    TableLabel* yama = nullptr;
+    TableLabel* label5 = nullptr;
+    TableLabel* muki = nullptr;
+    TableLabel* drow = nullptr;
+};
+
+} // namespace zorbin::ui

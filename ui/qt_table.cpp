@@ -1,0 +1,139 @@
+#include "qt_table.h"
+
+#include "color_dialog.h"
+#include "frm_about.h"
+#include "frm_table.h"
+#include "texts.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace zorbin::ui {
+
+namespace {
+
+QColor toQColor(Rgb rgb) { return {rgb.r, rgb.g, rgb.b}; }
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QtTable::QtTable(FrmTable& window) : window(window) {
+    connect(&window, &FrmTable::closeRequested, this, [this] {
+        closingDown = true;
+        emit stopWaiting();
+    });
+}
+
+void QtTable::setCaption(Label label, std::string_view text) {
+    window.label(label)->setCaption(toQString(text));
+}
+
+void QtTable::setBackColour(Label label, Rgb colour) {
+    window.label(label)->setBackColour(toQColor(colour));
+}
+
+void QtTable::setTextColour(Label label, Rgb colour) {
+    window.label(label)->setTextColour(toQColor(colour));
+}
+
+void QtTable::setVisible(Label label, bool visible) { window.label(label)->setVisible(visible); }
+
+bool QtTable::runModal(QDialog& dialog) {
+    if (closingDown)
+        return false;
+    // An own loop instead of exec(): it tells a close of the dialog from a quit of the
+    // application, which ends every running loop and every later one at once.
+    QEventLoop loop;
+    bool finished = false;
+    connect(&dialog, &QDialog::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    connect(this, &QtTable::stopWaiting, &loop, &QEventLoop::quit);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.show();
+    loop.exec();
+    if (!finished) {
+        closingDown = true;
+        dialog.hide();
+    }
+    return finished;
+}
+
+void QtTable::message(std::string_view text) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(text::kTitle), toQString(text),
+                    QMessageBox::NoButton, &window);
+    QPushButton* ok = box.addButton(QString::fromUtf8(text::kOk), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    runModal(box);
+}
+
+Answer QtTable::ask(std::string_view text, Answer defaultButton) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(text::kTitle), toQString(text),
+                    QMessageBox::NoButton, &window);
+    QPushButton* yes = box.addButton(QString::fromUtf8(text::kYes), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QString::fromUtf8(text::kNo), QMessageBox::NoRole);
+    box.setDefaultButton(defaultButton == Answer::Yes ? yes : no);
+    if (!runModal(box))
+        return defaultButton;
+    return box.clickedButton() == yes ? Answer::Yes : Answer::No;
+}
+
+ColourChoice QtTable::chooseColour() {
+    ColorDialog dialog(&window);
+    if (!runModal(dialog))
+        return ColourChoice::Closed;
+    return dialog.choice();
+}
+
+void QtTable::showAbout() {
+    FrmAbout about(&window);
+    runModal(about);
+}
+
+void QtTable::setBusy(bool on) {
+    if (on == busy)
+        return;
+    busy = on;
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void QtTable::pause() {
+    // Waits in the event loop, so the window paints and answers while the process sleeps.
+    // Elapsed time on a monotonic clock decides; a dialog opened meanwhile holds the pause
+    // until it is closed.
+    QElapsedTimer clock;
+    clock.start();
+    while (!closingDown) {
+        const qint64 left = kPauseMilliseconds - clock.elapsed();
+        if (left <= 0)
+            return;
+        QEventLoop loop;
+        bool timedOut = false;
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+        connect(&timer, &QTimer::timeout, &loop, [&] {
+            timedOut = true;
+            loop.quit();
+        });
+        connect(this, &QtTable::stopWaiting, &loop, &QEventLoop::quit);
+        timer.start(static_cast<int>(left));
+        loop.exec();
+        if (!timedOut)
+            closingDown = true; // the window closed or the application is quitting
+    }
+}
+
+} // namespace zorbin::ui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "table.h"
+
+#include <QObject>
+
+class QDialog;
+
+namespace zorbin::ui {
+
+class FrmTable;
+
+// The rules' table on Qt: labels become widget properties, messages and dialogs run modally
+// over the table window, the pause is a nested event loop ended by a timer. Once the window
+// closes or the application is told to quit, closing() turns true and nothing more is shown.
+class QtTable final : public QObject, public Table {
+    Q_OBJECT
+public:
+    explicit QtTable(FrmTable& window);
+
+    void setCaption(Label label, std::string_view text) override;
+    void setBackColour(Label label, Rgb colour) override;
+    void setTextColour(Label label, Rgb colour) override;
+    void setVisible(Label label, bool visible) override;
+    void message(std::string_view text) override;
+    Answer ask(std::string_view text, Answer defaultButton) override;
+    ColourChoice chooseColour() override;
+    void showAbout() override;
+    void setBusy(bool busy) override;
+    void pause() override;
+    bool closing() const override { return closingDown; }
+
+    static constexpr int kPauseMilliseconds = 1000;
+
+signals:
+    void stopWaiting();
+
+private:
+    // Runs the dialog modally over the table window; false when it ended because the
+    // application is quitting rather than by the dialog's own close.
+    bool runModal(QDialog& dialog);
+
+    FrmTable& window;
+    bool closingDown = false;
+    bool busy = false;
+};
+
+} // namespace zorbin::ui

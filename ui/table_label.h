@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+namespace zorbin::ui {
+
+// A label of the table: a filled rectangle with an optional one-pixel border and a wrapped
+// caption. It paints itself, so a card costs one small paint and no style sheet, and reports
+// a click (press and release over it) with the index it was given.
+class TableLabel final : public QWidget {
+    Q_OBJECT
+public:
+    TableLabel(int index, QWidget* parent);
+
+    int index() const { return slotIndex; }
+    QString caption() const { return text; }
+    QColor backColour() const { return back; }
+    QColor textColour() const { return fore; }
+    bool hasBorder() const { return border; }
+    bool alignsRight() const { return alignRight; }
+
+    void setCaption(const QString& caption);
+    void setBackColour(const QColor& colour);
+    void setTextColour(const QColor& colour);
+    void setBorder(bool on) { border = on; }
+    void setAlignRight(bool on) { alignRight = on; }
+
+signals:
+    void clicked(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int slotIndex;
+    QString text;
+    QColor back = Qt::white;
+    QColor fore = Qt::black;
+    bool border = false;
+    bool alignRight = false;
+    bool pressed = false;
+};
+
+} // namespace zorbin::ui

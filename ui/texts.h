@@ -1,0 +1,31 @@
+#pragma once
+
+// The window's own texts, as UTF-8.
+namespace zorbin::ui::text {
+
+inline constexpr const char* kTitle = "Zorbin";
+inline constexpr const char* kMnuStart = "ｽﾀｰﾄ(&S)";
+inline constexpr const char* kMnuHelp = "ﾍﾙﾌﾟ(&H)";
+inline constexpr const char* kMnuHelpAbout = "ﾊﾞｰｼﾞｮﾝ(&A)";
+inline constexpr const char* kOk = "OK";
+inline constexpr const char* kYes = "はい(&Y)";
+inline constexpr const char* kNo = "いいえ(&N)";
+inline constexpr const char* kColorTitle = "Color";
+
+inline constexpr const char* kAboutCaptionBeforeLoad = "ﾊﾞｰｼﾞｮﾝ情報";
+inline constexpr const char* kAboutCaptionSuffix = "のﾊﾞｰｼﾞｮﾝ情報";
+inline constexpr const char* kVersionPrefix = "ﾊﾞｰｼﾞｮﾝ ";
+inline constexpr int kVersionMajor = 1;
+inline constexpr int kVersionMinor = 0;
+inline constexpr int kVersionRevision = 0;
+inline constexpr const char* kDescription = "カードゲームZorbinです。\r\n"
+                                            "Ｄ２、Ｄ４の重ね出しＯＫです。\r\n"
+                                            "得点の計算は、負けた人が減点され\r\n"
+                                            "勝った人にその分加算されます。";
+inline constexpr const char* kDisclaimer = "このソフトはフリーソフトです。";
+
+// Tried in this order; the first is the face the window was designed with.
+inline constexpr const char* kFontFamilies[] = {"ＭＳ Ｐゴシック", "IPAPGothic",
+                                                "Noto Sans CJK JP", "IPAGothic"};
+
+} // namespace zorbin::ui::text
