@@ -24,7 +24,8 @@ QString toQString(std::string_view text) {
 
 } // namespace
 
-QtTable::QtTable(FrmTable& window) : window(window) {
+QtTable::QtTable(FrmTable& window, int pauseMilliseconds)
+    : window(window), pauseMilliseconds(pauseMilliseconds) {
     connect(&window, &FrmTable::closeRequested, this, [this] {
         closingDown = true;
         emit stopWaiting();
@@ -116,7 +117,7 @@ void QtTable::pause() {
     QElapsedTimer clock;
     clock.start();
     while (!closingDown) {
-        const qint64 left = kPauseMilliseconds - clock.elapsed();
+        const qint64 left = pauseMilliseconds - clock.elapsed();
         if (left <= 0)
             return;
         QEventLoop loop;

@@ -16,7 +16,8 @@ class FrmTable;
 class QtTable final : public QObject, public Table {
     Q_OBJECT
 public:
-    explicit QtTable(FrmTable& window);
+    // pauseMilliseconds: the length of the computer players' pause; tests shorten it.
+    explicit QtTable(FrmTable& window, int pauseMilliseconds = 1000);
 
     void setCaption(Label label, std::string_view text) override;
     void setBackColour(Label label, Rgb colour) override;
@@ -30,8 +31,6 @@ public:
     void pause() override;
     bool closing() const override { return closingDown; }
 
-    static constexpr int kPauseMilliseconds = 1000;
-
 signals:
     void stopWaiting();
 
@@ -41,6 +40,7 @@ private:
     bool runModal(QDialog& dialog);
 
     FrmTable& window;
+    int pauseMilliseconds;
     bool closingDown = false;
     bool busy = false;
 };

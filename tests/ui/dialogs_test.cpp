@@ -1,0 +1,226 @@
+// The message boxes, the question, the colour dialog and the About box, run through the
+// window's table as the rules run them.
+#include "color_dialog.h"
+#include "fonts.h"
+#include "frm_about.h"
+#include "frm_table.h"
+#include "modal_answerer.h"
+#include "qt_table.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using zorbin::Answer;
+using zorbin::ColourChoice;
+using zorbin::ui::ColorDialog;
+using zorbin::ui::FrmAbout;
+using zorbin::ui::FrmTable;
+using zorbin::ui::QtTable;
+
+Q_DECLARE_METATYPE(ColourChoice)
+Q_DECLARE_METATYPE(Answer)
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+private:
+    FrmTable* window = nullptr;
+    QtTable* table = nullptr;
+
+private slots:
+    void initTestCase() {
+        zorbin::ui::installApplicationFont();
+        window = new FrmTable;
+        table = new QtTable(*window, 5);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    void cleanupTestCase() {
+        delete table;
+        delete window;
+    }
+
+    void messageBox() {
+        ModalAnswerer answerer;
+        QString title, okText;
+        bool iconless = false, modal = false;
+        answerer.then([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            title = box->windowTitle();
+            iconless = box->icon() == QMessageBox::NoIcon;
+            modal = box->windowModality() != Qt::NonModal && box->parentWidget() == window;
+            okText = box->defaultButton()->text();
+            QCOMPARE(box->buttons().size(), 1);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        table->message("このカードは出せません");
+        QCOMPARE(answerer.texts, QStringList{"このカードは出せません"});
+        QCOMPARE(title, QString("Zorbin"));
+        QCOMPARE(okText, QString("OK"));
+        QVERIFY(iconless);
+        QVERIFY(modal);
+    }
+
+    void question_data() {
+        QTest::addColumn<Answer>("defaultButton");
+        QTest::addColumn<QString>("press"); // "enter" or a button's text
+        QTest::addColumn<Answer>("want");
+        QTest::newRow("enter picks No") << Answer::No << "enter" << Answer::No;
+        QTest::newRow("enter picks Yes") << Answer::Yes << "enter" << Answer::Yes;
+        QTest::newRow("click yes") << Answer::No << "はい(&Y)" << Answer::Yes;
+        QTest::newRow("click no") << Answer::Yes << "いいえ(&N)" << Answer::No;
+    }
+    void question() {
+        QFETCH(Answer, defaultButton);
+        QFETCH(QString, press);
+        QFETCH(Answer, want);
+        ModalAnswerer answerer;
+        QStringList buttons;
+        answerer.then([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            QCOMPARE(box->icon(), QMessageBox::NoIcon);
+            QCOMPARE(box->windowTitle(), QString("Zorbin"));
+            for (auto* b : box->buttons())
+                buttons << b->text();
+            if (press == "enter")
+                QTest::keyClick(box, Qt::Key_Return);
+            else
+                ModalAnswerer::clickButton(press)(box);
+        });
+        QCOMPARE(table->ask("チャレンジしますか？", defaultButton), want);
+        QCOMPARE(answerer.texts, QStringList{"チャレンジしますか？"});
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"いいえ(&N)", "はい(&Y)"}));
+    }
+
+    void colourDialog_data() {
+        QTest::addColumn<int>("button"); // -1: the close box
+        QTest::addColumn<ColourChoice>("want");
+        QTest::newRow("red") << 0 << ColourChoice::Red;
+        QTest::newRow("blue") << 1 << ColourChoice::Blue;
+        QTest::newRow("yellow") << 2 << ColourChoice::Yellow;
+        QTest::newRow("green") << 3 << ColourChoice::Green;
+        QTest::newRow("close box") << -1 << ColourChoice::Closed;
+    }
+    void colourDialog() {
+        QFETCH(int, button);
+        QFETCH(ColourChoice, want);
+        ModalAnswerer answerer;
+        bool escapeIgnored = false;
+        answerer.then([&](QWidget* w) {
+            auto* dialog = qobject_cast<ColorDialog*>(w);
+            QVERIFY(dialog);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            escapeIgnored = dialog->isVisible();
+            if (button < 0)
+                dialog->close();
+            else
+                QTest::mouseClick(dialog->command1(button), Qt::LeftButton);
+        });
+        QCOMPARE(table->chooseColour(), want);
+        QCOMPARE(answerer.titles, QStringList{"Color"});
+        QVERIFY(escapeIgnored);
+    }
+
+    void colourDialogLayout() {
+        ColorDialog dialog(window);
+        QCOMPARE(dialog.windowTitle(), QString("Color"));
+        QCOMPARE(dialog.size(), QSize(2385 / 15, 1380 / 15));
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!dialog.windowIcon().isNull());
+        const QRect want[4] = {QRect(16, 8, 57, 33), QRect(16, 48, 57, 33),
+                               QRect(88, 8, 57, 33), QRect(88, 48, 57, 33)};
+        const char* colours[4] = {"#ff0000", "#0000ff", "#ffff00", "#00ff00"};
+        for (int i = 0; i < 4; ++i) {
+            QPushButton* b = dialog.command1(i);
+            QCOMPARE(b->geometry(), want[i]);
+            QVERIFY(b->text().isEmpty());
+            QVERIFY(!b->isDefault() && !b->autoDefault());
+            QVERIFY(b->styleSheet().contains(colours[i]));
+        }
+        // The tab order follows the index.
+        for (int i = 1; i < 4; ++i)
+            QCOMPARE(dialog.command1(i - 1)->nextInFocusChain(), dialog.command1(i));
+    }
+
+    void aboutBox() {
+        FrmAbout about(window);
+        QCOMPARE(about.windowTitle(), QString("Zorbinのﾊﾞｰｼﾞｮﾝ情報"));
+        QCOMPARE(about.size(), QSize(382, 208));
+        QCOMPARE(about.lblTitle->text(), QString("Zorbin"));
+        QCOMPARE(about.lblVersion->text(), QString("ﾊﾞｰｼﾞｮﾝ 1.0.0"));
+        const QStringList lines = about.lblDescription->text().split("\r\n");
+        QCOMPARE(lines, (QStringList{"カードゲームZorbinです。", "Ｄ２、Ｄ４の重ね出しＯＫです。",
+                                     "得点の計算は、負けた人が減点され",
+                                     "勝った人にその分加算されます。"}));
+        QCOMPARE(about.lblDisclaimer->text(), QString("このソフトはフリーソフトです。"));
+        QCOMPARE(about.cmdOK->text(), QString("OK"));
+        QVERIFY(about.cmdOK->isDefault());
+        QCOMPARE(about.picIcon->geometry(), QRect(15, 16, 32, 32));
+        QCOMPARE(about.lblTitle->geometry(), QRect(70, 16, 259, 32));
+        QCOMPARE(about.lblDescription->geometry(), QRect(70, 75, 259, 78));
+        QCOMPARE(about.cmdOK->geometry(), QRect(284, 175, 87, 23));
+        QVERIFY(!(about.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(about.minimumSize(), about.maximumSize());
+    }
+
+    void aboutBoxCloses_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("enter") << 0;
+        QTest::newRow("escape") << 1;
+        QTest::newRow("close box") << 2;
+        QTest::newRow("click OK") << 3;
+    }
+    void aboutBoxCloses() {
+        QFETCH(int, how);
+        ModalAnswerer answerer;
+        answerer.then([how](QWidget* w) {
+            auto* about = qobject_cast<FrmAbout*>(w);
+            QVERIFY(about);
+            switch (how) {
+            case 0:
+                QTest::keyClick(about, Qt::Key_Return);
+                break;
+            case 1:
+                QTest::keyClick(about, Qt::Key_Escape);
+                break;
+            case 2:
+                about->close();
+                break;
+            default:
+                QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+            }
+        });
+        table->showAbout();
+        QCOMPARE(answerer.titles, QStringList{"Zorbinのﾊﾞｰｼﾞｮﾝ情報"});
+        QVERIFY(!table->closing());
+    }
+
+    void busyPointer() {
+        table->setBusy(true);
+        table->setBusy(true);
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        table->setBusy(false);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void pauseKeepsTheWindowLive() {
+        QtTable slow(*window, 300);
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+        ticker.start(20);
+        QElapsedTimer clock;
+        clock.start();
+        slow.pause();
+        QVERIFY(clock.elapsed() >= 300);
+        QVERIFY(ticks >= 5); // events were delivered throughout
+    }
+};
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"

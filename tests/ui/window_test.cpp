@@ -1,0 +1,177 @@
+// The table window as it stands at start, element by element.
+#include "frm_table.h"
+#include "fonts.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+using zorbin::Element;
+using zorbin::ui::FrmTable;
+using zorbin::ui::TableLabel;
+
+namespace {
+
+const QColor kCream(255, 255, 192);
+const QColor kSystemText; // invalid: the system's own text colour
+
+QRect twips(int left, int top, int width, int height) {
+    return {left / 15, top / 15, width / 15, height / 15};
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+private:
+    FrmTable* window = nullptr;
+
+    TableLabel* find(const QString& name) {
+        static const QMap<QString, Element> elements = {
+            {"player1", Element::player1}, {"player2", Element::player2},
+            {"player3", Element::player3}, {"player4", Element::player4},
+            {"tensu", Element::tensu},     {"callMark", Element::callMark},
+            {"ba", Element::ba},           {"yama", Element::yama},
+            {"Label5", Element::Label5},   {"muki", Element::muki},
+            {"drow", Element::drow}};
+        if (name.startsWith("Label") && name != "Label5")
+            return window->seatCaption(name.mid(5).toInt() - 1);
+        const int open = name.indexOf('(');
+        const QString base = open < 0 ? name : name.left(open);
+        const int index = open < 0 ? 0 : name.mid(open + 1).chopped(1).toInt();
+        return window->label({elements.value(base), index});
+    }
+
+private slots:
+    void initTestCase() {
+        zorbin::ui::installApplicationFont();
+        window = new FrmTable;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    void cleanupTestCase() { delete window; }
+
+    void window_frame() {
+        QCOMPARE(window->windowTitle(), QString("Zorbin"));
+        QCOMPARE(window->clientArea()->size(), QSize(9855 / 15, 7125 / 15));
+        QCOMPARE(window->clientArea()->palette().color(QPalette::Window), kCream);
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(window->minimumSize() != window->maximumSize()); // resizable
+        QVERIFY(!window->windowIcon().isNull());
+        QCOMPARE(window->windowIcon().availableSizes().value(0), QSize(32, 32));
+    }
+
+    void menu() {
+        QCOMPARE(window->mnuStart()->text(), QString("ｽﾀｰﾄ(&S)"));
+        QCOMPARE(window->mnuHelp()->title(), QString("ﾍﾙﾌﾟ(&H)"));
+        QCOMPARE(window->mnuHelpAbout()->text(), QString("ﾊﾞｰｼﾞｮﾝ(&A)"));
+        const QList<QAction*> top = window->menuBar()->actions();
+        QCOMPARE(top.size(), 2);
+        QCOMPARE(top[0], window->mnuStart());
+        QVERIFY(!window->mnuStart()->menu()); // a command, not a drop-down
+        QCOMPARE(top[1]->menu(), window->mnuHelp());
+    }
+
+    void startState_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QColor>("back");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<bool>("border");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("visible");
+
+        const int captionTop[4] = {5520, 4080, 1680, 240};
+        const int rowTop[4] = {5880, 4440, 2040, 600};
+        const char* seatCaption[4] = {"プレーヤー１", "プレーヤー２", "プレーヤー３",
+                                      "プレーヤー４"};
+        for (int seat = 0; seat < 4; ++seat) {
+            const QString n = QString::number(seat);
+            QTest::newRow(qPrintable("Label" + QString::number(seat + 1)))
+                << "Label" + QString::number(seat + 1) << twips(360, captionTop[seat], 1215, 255)
+                << kCream << kSystemText << false << false << QString(seatCaption[seat]) << true;
+            QTest::newRow(qPrintable("tensu" + n))
+                << "tensu(" + n + ")" << twips(1680, captionTop[seat], 855, 255) << kCream
+                << QColor(0, 0, 255) << true << true << QString() << true;
+            QTest::newRow(qPrintable("callMark" + n))
+                << "callMark(" + n + ")" << twips(2760, captionTop[seat], 735, 255) << kCream
+                << QColor(255, 0, 0) << false << false << QString() << true;
+            for (int k = 0; k < 25; ++k) {
+                const QString name = QString("player%1(%2)").arg(seat + 1).arg(k);
+                QTest::newRow(qPrintable(name))
+                    << name << twips(360 + 360 * k, rowTop[seat], 495, 735) << QColor(Qt::white)
+                    << kSystemText << true << false << QString() << false;
+            }
+        }
+        QTest::newRow("ba") << "ba" << twips(3720, 3240, 495, 735) << QColor(Qt::white)
+                            << QColor(Qt::black) << true << false << QString() << true;
+        QTest::newRow("yama") << "yama" << twips(4800, 3240, 495, 735) << QColor(192, 192, 192)
+                              << kSystemText << true << false << QString("Zorbin (山)") << true;
+        QTest::newRow("Label5") << "Label5" << twips(5520, 3480, 1215, 255) << kCream
+                                << QColor(0, 0, 255) << false << false << QString("プレーヤー")
+                                << true;
+        QTest::newRow("muki") << "muki" << twips(6840, 3480, 375, 375) << kCream
+                              << QColor(0, 0, 255) << false << false << QString() << true;
+        QTest::newRow("drow") << "drow" << twips(5520, 3840, 1215, 255) << kCream
+                              << QColor(255, 0, 0) << false << false << QString() << true;
+    }
+
+    void startState() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QColor, back);
+        QFETCH(QColor, text);
+        QFETCH(bool, border);
+        QFETCH(bool, right);
+        QFETCH(QString, caption);
+        QFETCH(bool, visible);
+        TableLabel* label = find(name);
+        QVERIFY(label);
+        QCOMPARE(label->geometry(), geometry);
+        QCOMPARE(label->backColour(), back);
+        if (text.isValid())
+            QCOMPARE(label->textColour(), text);
+        QCOMPARE(label->hasBorder(), border);
+        QCOMPARE(label->alignsRight(), right);
+        QCOMPARE(label->caption(), caption);
+        QCOMPARE(label->isVisible(), visible);
+    }
+
+    void fonts() {
+        const QFont card = window->label({Element::player1, 0})->font();
+        QCOMPARE(card.families().value(0), QString("ＭＳ Ｐゴシック"));
+        QVERIFY(card.families().contains("IPAPGothic"));
+        QCOMPARE(card.pointSize(), 12);
+        QCOMPARE(window->label({Element::ba})->font().pointSize(), 12);
+        QCOMPARE(window->label({Element::muki})->font().pointSize(), 12);
+        const QFont label5 = window->label({Element::Label5})->font();
+        QCOMPARE(label5.pointSize(), 9);
+        QVERIFY(label5.underline());
+        QCOMPARE(QApplication::font().families().value(0), QString("ＭＳ Ｐゴシック"));
+    }
+
+    void eachSlotLiesOverItsLeftNeighbour() {
+        for (int k = 1; k < 25; ++k) {
+            TableLabel* left = window->label({Element::player2, k - 1});
+            TableLabel* right = window->label({Element::player2, k});
+            left->show();
+            right->show();
+            // A point in the 135-twip overlap belongs to the slot on the right.
+            const QPoint overlap(right->x() + 2, right->y() + 10);
+            QVERIFY(left->geometry().contains(overlap));
+            QCOMPARE(window->clientArea()->childAt(overlap), right);
+            left->hide();
+            right->hide();
+        }
+        const QRect last = window->label({Element::player1, 24})->geometry();
+        QVERIFY(window->clientArea()->rect().contains(last));
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
