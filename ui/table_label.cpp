@@ -2,6 +2,11 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QFontMetricsF>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
 
 namespace zorbin::ui {
 
@@ -37,13 +42,33 @@ void TableLabel::paintEvent(QPaintEvent*) {
     if (border) {
         painter.setPen(QColor(64, 64, 64));
         painter.drawRect(inner.adjusted(0, 0, -1, -1));
-        inner.adjust(2, 1, -2, -1);
+        inner.adjust(2, 1, -1, -1);
     }
     painter.setPen(fore);
-    painter.setFont(font());
-    const int align = (alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop |
-                      Qt::TextWordWrap;
-    painter.drawText(inner, align, text);
+    drawCaption(painter, inner);
+}
+
+// Captions wrap within the label, a word too long for it at any letter. Lines stand one em
+// apart, as tight as the designed face sets them, so that a card shows three lines.
+void TableLabel::drawCaption(QPainter& painter, const QRect& area) const {
+    QTextOption option((alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextLayout layout(text, font(), this);
+    layout.setTextOption(option);
+    const QFontMetricsF metrics(font());
+    const qreal step = std::min(metrics.lineSpacing(), metrics.ascent() + metrics.descent() - 1);
+    layout.beginLayout();
+    qreal y = area.top();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        line.setPosition(QPointF(0, y - area.top()));
+        y += step;
+    }
+    layout.endLayout();
+    painter.save();
+    painter.setClipRect(area);
+    layout.draw(&painter, area.topLeft());
+    painter.restore();
 }
 
 void TableLabel::mousePressEvent(QMouseEvent* event) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 namespace zorbin::ui {
 
 // A label of the table: a filled rectangle with an optional one-pixel border and a wrapped
@@ -36,6 +38,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void drawCaption(QPainter& painter, const QRect& area) const;
+
     int slotIndex;
     QString text;
     QColor back = Qt::white;
