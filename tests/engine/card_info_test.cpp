@@ -9,6 +9,8 @@ struct Decoded {
     const char* face;
 };
 
+void PrintTo(const Decoded& c, std::ostream* os) { *os << "card " << c.id; }
+
 class CardInfoTable : public EngineTest, public ::testing::WithParamInterface<Decoded> {};
 
 TEST_P(CardInfoTable, DecodesColourBlockAndFace) {

@@ -26,6 +26,8 @@ struct ChoiceCase {
     int wantTop; // the card played, or -1 when the seat draws
 };
 
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+
 class ComputerChoice : public ComputerTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(ComputerChoice, PlaysTheFirstFittingSlot) {

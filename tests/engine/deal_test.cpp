@@ -88,6 +88,8 @@ struct FirstCard {
     const char* arrow;
 };
 
+void PrintTo(const FirstCard& c, std::ostream* os) { *os << "first card " << c.id; }
+
 class FirstCardDecides : public DealTest, public ::testing::WithParamInterface<FirstCard> {};
 
 TEST_P(FirstCardDecides, WhoMovesFirst) {

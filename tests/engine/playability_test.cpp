@@ -12,6 +12,8 @@ struct PlayCase {
     bool allowed;
 };
 
+void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
+
 class CheckPlayTable : public EngineTest, public ::testing::WithParamInterface<PlayCase> {};
 
 TEST_P(CheckPlayTable, Decides) {

@@ -11,6 +11,8 @@ struct TurnCase {
     const char* wantArrow; // "" when the arrow must stay untouched
 };
 
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
+
 class NextTurnTable : public EngineTest, public ::testing::WithParamInterface<TurnCase> {};
 
 TEST_P(NextTurnTable, MovesTheTurn) {
