@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 
 namespace zorbin {
 
 float unitFloat(std::uint32_t bits) { return static_cast<float>(bits >> 8) * 0x1p-24f; }
 
 int randomBelow(RandomSource& random, int n) {
-    // The product is taken in double, where it is exact, so it cannot round up to n.
-    const double r = random.nextRandom();
-    const int i = static_cast<int>(std::floor(r * n));
+    // The product is taken in double, where it is exact, so it cannot round up to n; for a
+    // value in [0, 1) truncation is the floor.
+    const int i = static_cast<int>(static_cast<double>(random.nextRandom()) * n);
     return std::clamp(i, 0, n - 1);
 }
 

@@ -1,0 +1,96 @@
+#include "silent_table.h"
+
+#include "texts.h"
+
+namespace zorbin::tools {
+
+namespace {
+
+bool isRow(Element e) { return static_cast<int>(e) < kSeats; }
+
+constexpr std::string_view kFaces[kKindsPerColour] = {"0", "1", "2", "3", "4", "5", "6", "7",
+                                                      "8", "9", "R", "S", "D2", "W", "D4"};
+
+} // namespace
+
+void SilentTable::setCaption(Label label, std::string_view text) {
+    if (isRow(label.element)) {
+        rows[static_cast<int>(label.element)][label.index].caption = text;
+        touch(label.element);
+    }
+    else if (label.element == Element::Label5)
+        ++turnsPassed;
+}
+
+void SilentTable::setBackColour(Label label, Rgb colour) {
+    if (isRow(label.element)) {
+        rows[static_cast<int>(label.element)][label.index].back = colour;
+        touch(label.element);
+    }
+}
+
+void SilentTable::setVisible(Label label, bool visible) {
+    if (isRow(label.element)) {
+        rows[static_cast<int>(label.element)][label.index].visible = visible;
+        touch(label.element);
+    }
+}
+
+void SilentTable::message(std::string_view text) {
+    if (text == text::kHandFull)
+        ++handFullMessages;
+}
+
+Answer SilentTable::ask(std::string_view text, Answer defaultButton) {
+    return answer ? answer(text, defaultButton) : defaultButton;
+}
+
+ColourChoice SilentTable::chooseColour() { return colour ? colour() : ColourChoice::Closed; }
+
+void SilentTable::pause() {
+    if (onPause)
+        onPause();
+}
+
+std::string SilentTable::rowViolation(const Module1& state) {
+    for (int p = 0; p < kSeats; ++p) {
+        const bool changed = (dirty >> p & 1u) || state.handCount[p] != countLookedAt[p] ||
+                             state.hands[p] != lookedAt[p];
+        if (!changed)
+            continue;
+        std::string broken = checkRow(state, p);
+        if (!broken.empty())
+            return broken;
+        lookedAt[p] = state.hands[p];
+        countLookedAt[p] = state.handCount[p];
+    }
+    dirty = 0;
+    return {};
+}
+
+std::string SilentTable::checkRow(const Module1& state, int p) const {
+    const auto where = [p](int s) {
+        return "row " + std::to_string(p + 1) + " slot " + std::to_string(s);
+    };
+    for (int s = 0; s < kRowSlots; ++s) {
+        const Slot& slot = rows[p][s];
+        const bool holds = s < state.handCount[p];
+        if (slot.visible != holds)
+            return where(s) + (holds ? " is hidden but holds a card" : " shows no card");
+        if (!holds)
+            continue;
+        const int id = state.hands[p][s];
+        if (p == 0) {
+            const int kind = id % kKindsPerColour;
+            const bool wild = kind == kKindWild || kind == kKindDrawFour;
+            const Rgb back = wild ? kWhite : kBlockColours[id / kKindsPerColour];
+            if (slot.caption != kFaces[kind] || slot.back != back)
+                return where(s) + " does not show card " + std::to_string(id);
+        } else if (slot.caption != text::kHidden || slot.back != kGrey) {
+            return where(s) + " shows a computer's card face up";
+        }
+    }
+    return {};
+}
+
+} // namespace zorbin::tools

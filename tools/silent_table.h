@@ -1,0 +1,58 @@
+#pragma once
+
+#include "module1.h"
+#include "table.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zorbin::tools {
+
+// A table with no window, for the simulator, the fuzzer and the benchmarks. It remembers what
+// each card slot shows, so the rows can be checked against the hands, counts the full-hand
+// messages, answers questions and the colour dialog through callbacks, and runs a callback at
+// each computer pause, which takes no time.
+class SilentTable final : public Table {
+public:
+    struct Slot {
+        std::string_view caption; // the engine's texts are static
+        Rgb back = kWhite;
+        bool visible = false;
+    };
+
+    void setCaption(Label label, std::string_view text) override;
+    void setBackColour(Label label, Rgb colour) override;
+    void setTextColour(Label, Rgb) override {}
+    void setVisible(Label label, bool visible) override;
+    void message(std::string_view text) override;
+    Answer ask(std::string_view text, Answer defaultButton) override;
+    ColourChoice chooseColour() override;
+    void showAbout() override {}
+    void setBusy(bool) override {}
+    void pause() override;
+    bool closing() const override { return false; }
+
+    // Whether every row shows its hand: slots up to the count visible, the rest hidden, the
+    // human's cards face up as dealt and drawn, the computers' face down. A row is looked at
+    // again only when it was painted or its hand changed since the last look.
+    std::string rowViolation(const Module1& state);
+
+    std::function<Answer(std::string_view text, Answer defaultButton)> answer;
+    std::function<ColourChoice()> colour;
+    std::function<void()> onPause;
+    long handFullMessages = 0;
+    long turnsPassed = 0; // every rewrite of the whose-turn label
+
+private:
+    std::string checkRow(const Module1& state, int seat) const;
+    void touch(Element row) { dirty |= 1u << static_cast<int>(row); }
+
+    std::array<std::array<Slot, kRowSlots>, kSeats> rows{};
+    unsigned dirty = 0xF;
+    std::array<std::array<CardId, 26>, kSeats> lookedAt{}; // the hands at the last look
+    std::array<int, kSeats> countLookedAt{};
+};
+
+} // namespace zorbin::tools
