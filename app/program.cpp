@@ -1,0 +1,25 @@
+#include "program.h"
+
+#include "fonts.h"
+#include "game_wiring.h"
+#include "icons.h"
+
+#include <QApplication>
+
+namespace zorbin {
+
+Program::Program() { ui::connectGame(frmTable, game); }
+
+void Program::show() {
+    frmTable.centreOnScreen();
+    frmTable.show();
+}
+
+void configureApplication() {
+    QApplication::setApplicationName(QStringLiteral("Zorbin"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setWindowIcon(QIcon(ui::programIcon()));
+    ui::installApplicationFont();
+}
+
+} // namespace zorbin

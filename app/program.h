@@ -1,0 +1,28 @@
+#pragma once
+
+#include "frm_table.h"
+#include "game.h"
+#include "module1.h"
+#include "qt_table.h"
+#include "random_source.h"
+
+namespace zorbin {
+
+// The whole program as it runs: the one state record, the table window, its table, the
+// clock-seeded random source and the game, wired together. main() makes one and shows it.
+struct Program {
+    Program();
+    void show();
+
+    Module1 state;
+    ui::FrmTable frmTable;
+    ui::QtTable table{frmTable};
+    ClockRandom random;
+    Game game{state, table, random};
+};
+
+// Names the application and gives it its icon and its Japanese font; call once after the
+// QApplication exists.
+void configureApplication();
+
+} // namespace zorbin

@@ -1,0 +1,159 @@
+// Measures a window started from this tree: the game's own, or a bare Qt window with as many
+// widgets for comparison.
+//   window_probe game|bare startup   prints when the first frame was painted and the peak
+//                                    resident memory by then, and exits
+//   window_probe game|bare pause     the game plays three computer moves with the real
+//                                    one-second pause; the bare window waits three seconds in
+//                                    the same kind of event loop; prints CPU seconds per second
+#include "program.h"
+#include "table_layout.h"
+#include "texts.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <memory>
+
+using namespace zorbin;
+
+namespace {
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+long peakResidentKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+long long realtimeNs() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// A main window with the same menu and as many child widgets as the table, doing nothing.
+std::unique_ptr<QMainWindow> bareWindow() {
+    auto window = std::make_unique<QMainWindow>();
+    window->menuBar()->addAction(QString::fromUtf8(ui::text::kMnuStart));
+    window->menuBar()->addMenu(QString::fromUtf8(ui::text::kMnuHelp))
+        ->addAction(QString::fromUtf8(ui::text::kMnuHelpAbout));
+    auto* client = new QWidget(window.get());
+    window->setCentralWidget(client);
+    const int children = 4 * 3 + 4 * ui::layout::kSlotCount + 5;
+    for (int i = 0; i < children; ++i) {
+        auto* w = new QWidget(client);
+        w->setGeometry(ui::layout::cardSlot(i % 4, i % 25).geometry);
+        w->setVisible(i < 4 * 3 || i >= 4 * 3 + 4 * 25);
+    }
+    window->resize(ui::layout::px(ui::layout::kClientWidth),
+                   ui::layout::px(ui::layout::kClientHeight) + 20);
+    return window;
+}
+
+// Reports the first paint of the window once the frame is out.
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen) {
+            seen = true;
+            QTimer::singleShot(0, [] {
+                std::printf("first-paint-ns %lld\npeak-rss-kb %ld\n", realtimeNs(),
+                            peakResidentKb());
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool seen = false;
+};
+
+void hand(Module1& m, int seat, std::initializer_list<int> cards) {
+    m.hands[seat].fill(kNoCard);
+    int s = 0;
+    for (int c : cards)
+        m.hands[seat][s++] = static_cast<CardId>(c);
+    m.handCount[seat] = s;
+}
+
+void printPause(double cpu, double seconds) {
+    std::printf("wall-seconds %.3f\ncpu-seconds %.4f\ncpu-per-pause-second %.5f\n", seconds, cpu,
+                cpu / seconds);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 3 || (std::strcmp(argv[1], "game") != 0 && std::strcmp(argv[1], "bare") != 0) ||
+        (std::strcmp(argv[2], "startup") != 0 && std::strcmp(argv[2], "pause") != 0)) {
+        std::fprintf(stderr, "usage: window_probe game|bare startup|pause\n");
+        return 2;
+    }
+    const bool isGame = std::strcmp(argv[1], "game") == 0;
+    const bool startup = std::strcmp(argv[2], "startup") == 0;
+
+    QApplication app(argc, argv);
+    std::unique_ptr<Program> program;
+    std::unique_ptr<QMainWindow> bare;
+    QMainWindow* window = nullptr;
+    if (isGame) {
+        configureApplication();
+        program = std::make_unique<Program>();
+        window = &program->frmTable;
+    } else {
+        bare = bareWindow();
+        window = bare.get();
+    }
+
+    FirstPaint firstPaint;
+    if (startup)
+        window->installEventFilter(&firstPaint);
+    window->show();
+    if (startup)
+        return QApplication::exec();
+
+    QApplication::processEvents();
+    QElapsedTimer wall;
+    wall.start();
+    const double before = cpuSeconds();
+    if (isGame) {
+        // Seats 1, 2 and 3 each lay a red card on the red 7, then seat 0 is to move.
+        Module1& m = program->state;
+        m.gameOn = 1;
+        m.turn = 1;
+        m.topCard = 7;
+        m.drawPenalty = 1;
+        hand(m, 0, {30, 31, 32, 33, 34, 35, 36});
+        hand(m, 1, {3, 40, 41, 42, 43, 44, 45});
+        hand(m, 2, {4, 46, 47, 48, 49, 50, 51});
+        hand(m, 3, {5, 52, 53, 54, 55, 56, 57});
+        program->game.computerTurns();
+        if (m.turn != 0)
+            return 1;
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            QEventLoop loop;
+            QTimer::singleShot(1000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+    }
+    printPause(cpuSeconds() - before, wall.elapsed() / 1000.0);
+    return 0;
+}
