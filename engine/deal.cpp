@@ -16,6 +16,19 @@ void Game::mnuStartClick() {
     table.setBusy(false);
 }
 
+// Each position takes the first drawn id that is neither taken nor already in the stock; the
+// mask answers "already there?" exactly as a scan of the earlier positions would.
+void Game::fillStock(int count, std::uint64_t taken) {
+    for (int i = 0; i < count; ++i) {
+        int x;
+        do {
+            x = randomBelow(random, kCardCount);
+        } while (taken >> x & 1u);
+        taken |= std::uint64_t{1} << x;
+        state.deck[i] = static_cast<CardId>(x);
+    }
+}
+
 void Game::setRowSlotVisible(int seat, int slot, bool visible) {
     table.setVisible({rowOf(seat), slot}, visible);
 }
@@ -31,18 +44,8 @@ void Game::dealNewGame() {
         table.setCaption({Element::callMark, p}, "");
     }
 
-    // Each position takes the first drawn id not yet in the deck; the mask answers "already
-    // there?" exactly as a scan of the earlier positions would.
     random.reseedRandom();
-    std::uint64_t taken = 0;
-    for (int i = 0; i < kCardCount; ++i) {
-        int x;
-        do {
-            x = randomBelow(random, kCardCount);
-        } while (taken >> x & 1u);
-        taken |= std::uint64_t{1} << x;
-        state.deck[i] = static_cast<CardId>(x);
-    }
+    fillStock(kCardCount, 0);
     state.deckTop = kCardCount - 1;
 
     for (int s = 0; s < kDealtCards; ++s) {

@@ -87,14 +87,7 @@ void Game::reshuffle() {
     for (int p = 0; p < kSeats; ++p)
         for (int s = 0; s < state.handCount[p]; ++s)
             taken |= std::uint64_t{1} << state.hands[p][s];
-    for (int i = 0; i < state.playedCount; ++i) {
-        int x;
-        do {
-            x = randomBelow(random, kCardCount);
-        } while (taken >> x & 1u);
-        taken |= std::uint64_t{1} << x;
-        state.deck[i] = static_cast<CardId>(x);
-    }
+    fillStock(state.playedCount, taken);
     state.deckTop = state.playedCount - 1;
     state.playedCount = 0;
     table.setBusy(false);

@@ -43,6 +43,7 @@ public:
 
 private:
     void dealNewGame();
+    void fillStock(int count, std::uint64_t taken);
     void paintBa();
     void paintFaceUp(Label label);
     void setRowSlotVisible(int seat, int slot, bool visible);

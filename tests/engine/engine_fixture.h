@@ -50,22 +50,8 @@ protected:
         return {m.hands[seat].begin(), m.hands[seat].begin() + m.handCount[seat]};
     }
 
-    // A shuffle order that deals `human` to seat 0 and turns up `first`; every other id
-    // fills the remaining positions in ascending order.
     static std::vector<int> deckGiving(const std::vector<int>& human, int first) {
-        std::vector<int> order(60, -1);
-        for (std::size_t s = 0; s < human.size(); ++s)
-            order[59 - 4 * s] = human[s];
-        order[31] = first;
-        int next = 0;
-        for (auto& slot : order) {
-            if (slot != -1)
-                continue;
-            while (std::find(order.begin(), order.end(), next) != order.end())
-                ++next;
-            slot = next++;
-        }
-        return order;
+        return shuffleDealing({human}, first);
     }
 };
 

@@ -97,4 +97,25 @@ void ScriptedRandom::scriptDeck(const std::vector<int>& order) {
         scriptPick(id, 60);
 }
 
+std::vector<int> shuffleDealing(const std::vector<std::vector<int>>& hands, int first) {
+    std::vector<int> order(60, -1);
+    std::vector<bool> used(60, false);
+    for (std::size_t p = 0; p < hands.size(); ++p)
+        for (std::size_t s = 0; s < hands[p].size(); ++s) {
+            order[59 - 4 * s - p] = hands[p][s];
+            used[static_cast<std::size_t>(hands[p][s])] = true;
+        }
+    order[31] = first;
+    used[static_cast<std::size_t>(first)] = true;
+    int next = 0;
+    for (auto& slot : order) {
+        if (slot != -1)
+            continue;
+        while (used[static_cast<std::size_t>(next)])
+            ++next;
+        slot = next++;
+    }
+    return order;
+}
+
 } // namespace zorbin::test

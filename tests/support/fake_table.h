@@ -81,4 +81,8 @@ private:
 
 std::string labelName(Label label);
 
+// A shuffle order that deals hands[p] to seat p (as many seats as given) and turns up `first`;
+// every other id fills the remaining positions in ascending order.
+std::vector<int> shuffleDealing(const std::vector<std::vector<int>>& hands, int first);
+
 } // namespace zorbin::test

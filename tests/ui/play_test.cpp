@@ -24,24 +24,11 @@ namespace {
 // 8: seat 1 then lays the red 0, seat 2 the blue 0, seat 3 the yellow 0, and seat 0 holds
 // both cards that fit and cards that do not.
 std::vector<int> knownDeck() {
-    const int hands[4][7] = {{3, 5, 22, 39, 47, 40, 26},
-                             {0, 1, 2, 4, 6, 7, 9},
-                             {15, 16, 17, 18, 19, 20, 21},
-                             {30, 31, 32, 33, 34, 35, 36}};
-    std::vector<int> order(60, -1);
-    for (int p = 0; p < 4; ++p)
-        for (int s = 0; s < 7; ++s)
-            order[59 - 4 * s - p] = hands[p][s];
-    order[31] = 8;
-    int next = 0;
-    for (auto& slot : order) {
-        if (slot != -1)
-            continue;
-        while (std::find(order.begin(), order.end(), next) != order.end())
-            ++next;
-        slot = next++;
-    }
-    return order;
+    return test::shuffleDealing({{3, 5, 22, 39, 47, 40, 26},
+                                 {0, 1, 2, 4, 6, 7, 9},
+                                 {15, 16, 17, 18, 19, 20, 21},
+                                 {30, 31, 32, 33, 34, 35, 36}},
+                                8);
 }
 
 } // namespace
