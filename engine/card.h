@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace zorbin {
 
@@ -41,5 +43,26 @@ constexpr bool isKind(int id, int kind) { return isCard(id) && id % kKindsPerCol
 
 // White text on exactly red or blue, black on every other back colour.
 constexpr Rgb textColourOn(Rgb back) { return back == kRed || back == kBlue ? kWhite : kBlack; }
+
+// Face texts are one or two characters. Comparing them here, inline, keeps the rule checks that
+// run on every move free of library calls.
+constexpr bool sameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+// "W" and "D4": shown white in a hand, and laid on any top but a pending stack.
+constexpr bool isWildFace(std::string_view face) {
+    return sameText(face, "W") || sameText(face, "D4");
+}
+
+// "D2" and "D4": a stack of them may be pending on top.
+constexpr bool isDrawFace(std::string_view face) {
+    return sameText(face, "D2") || sameText(face, "D4");
+}
 
 } // namespace zorbin

@@ -7,10 +7,10 @@ int Game::chooseComputerSlot() {
     cardInfo(state.topCard);
     const Rgb topColour = state.cardColour;
     const std::string_view topFace = state.cardFace;
-    const bool penaltyPending = state.drawPenalty != 1 && (topFace == "D4" || topFace == "D2");
+    const bool penaltyPending = state.drawPenalty != 1 && isDrawFace(topFace);
     for (int s = 0; s < state.handCount[state.turn]; ++s) {
         cardInfo(state.hands[state.turn][s]);
-        if (penaltyPending ? state.cardFace == topFace : fitsOrdinaryTop(topColour, topFace))
+        if (penaltyPending ? sameText(state.cardFace, topFace) : fitsOrdinaryTop(topColour, topFace))
             return s;
     }
     return -1;

@@ -53,7 +53,7 @@ void Game::dealNewGame() {
             const CardId card = state.deck[state.deckTop];
             state.hands[p][s] = card;
             cardInfo(card);
-            if (state.cardFace == "D4" || state.cardFace == "W")
+            if (isWildFace(state.cardFace))
                 state.cardColour = kWhite;
             const Label slot{rowOf(p), s};
             if (p == 0) {

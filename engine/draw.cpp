@@ -35,7 +35,7 @@ void Game::drawCards(int fromComputer) {
 
         hand[count] = state.deck[state.deckTop];
         cardInfo(hand[count]);
-        if (state.cardFace == "W" || state.cardFace == "D4")
+        if (isWildFace(state.cardFace))
             state.cardColour = kWhite;
         if (state.revealDraws == 0 && state.cpuTurn == 1) {
             state.cardColour = kGrey;

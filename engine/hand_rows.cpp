@@ -20,7 +20,7 @@ void Game::removeCard(int slot) {
     for (int i = slot; i <= last; ++i) {
         hand[i] = hand[i + 1];
         cardInfo(hand[i]);
-        if (state.cardFace == "D4" || state.cardFace == "W")
+        if (isWildFace(state.cardFace))
             state.cardColour = kWhite;
         if (state.cpuTurn == 1) {
             state.cardColour = kGrey;

@@ -9,7 +9,7 @@ namespace {
 int cardValue(std::string_view face) {
     if (face.size() == 1 && face[0] >= '0' && face[0] <= '9')
         return face[0] - '0';
-    return face == "D4" ? 50 : 20;
+    return sameText(face, "D4") ? 50 : 20;
 }
 
 } // namespace

@@ -84,9 +84,9 @@ std::string SilentTable::checkRow(const Module1& state, int p) const {
             const int kind = id % kKindsPerColour;
             const bool wild = kind == kKindWild || kind == kKindDrawFour;
             const Rgb back = wild ? kWhite : kBlockColours[id / kKindsPerColour];
-            if (slot.caption != kFaces[kind] || slot.back != back)
+            if (!sameText(slot.caption, kFaces[kind]) || slot.back != back)
                 return where(s) + " does not show card " + std::to_string(id);
-        } else if (slot.caption != text::kHidden || slot.back != kGrey) {
+        } else if (!sameText(slot.caption, text::kHidden) || slot.back != kGrey) {
             return where(s) + " shows a computer's card face up";
         }
     }
