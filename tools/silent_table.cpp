@@ -2,6 +2,8 @@
 
 #include "texts.h"
 
+#include <algorithm>
+
 namespace zorbin::tools {
 
 namespace {
@@ -14,15 +16,33 @@ constexpr std::string_view kFaces[kKindsPerColour] = {"0", "1", "2", "3", "4", "
 } // namespace
 
 void SilentTable::setCaption(Label label, std::string_view text) {
+    // A draw, and only a draw, clears the announcement and then at once the call mark.
+    const bool drawStarts = drowJustCleared && label.element == Element::callMark;
+    drowJustCleared = label.element == Element::drow && text.empty();
+    if (drawStarts)
+        drawBegins();
     if (isRow(label.element)) {
         rows[static_cast<int>(label.element)][label.index].caption = text;
         touch(label.element);
-    }
-    else if (label.element == Element::Label5)
+    } else if (label.element == Element::Label5) {
         ++turnsPassed;
+    }
+}
+
+// The draw comes up short on the stock when the stock and the cards buried since the last
+// rebuild (which come back once it runs out) are fewer than the cards due and room allows.
+void SilentTable::drawBegins() {
+    if (!watched || watched->gameOn != 1)
+        return;
+    const Module1& m = *watched;
+    const int room = kRowSlots - m.handCount[m.turn];
+    const int wanted = std::min(m.drawPenalty, room);
+    if (m.deckTop + 1 + m.playedCount < wanted)
+        ++emptyStockDraws;
 }
 
 void SilentTable::setBackColour(Label label, Rgb colour) {
+    drowJustCleared = false;
     if (isRow(label.element)) {
         rows[static_cast<int>(label.element)][label.index].back = colour;
         touch(label.element);
@@ -30,6 +50,7 @@ void SilentTable::setBackColour(Label label, Rgb colour) {
 }
 
 void SilentTable::setVisible(Label label, bool visible) {
+    drowJustCleared = false;
     if (isRow(label.element)) {
         rows[static_cast<int>(label.element)][label.index].visible = visible;
         touch(label.element);

@@ -42,14 +42,21 @@ public:
     std::function<Answer(std::string_view text, Answer defaultButton)> answer;
     std::function<ColourChoice()> colour;
     std::function<void()> onPause;
+    // Set to count the draws that the empty stock stops short.
+    const Module1* watched = nullptr;
+
     long handFullMessages = 0;
-    long turnsPassed = 0; // every rewrite of the whose-turn label
+    long turnsPassed = 0;      // every rewrite of the whose-turn label
+    long emptyStockDraws = 0;  // draws stopped because the stock was empty and nothing buried
 
 private:
     std::string checkRow(const Module1& state, int seat) const;
     void touch(Element row) { dirty |= 1u << static_cast<int>(row); }
 
+    void drawBegins();
+
     std::array<std::array<Slot, kRowSlots>, kSeats> rows{};
+    bool drowJustCleared = false;
     unsigned dirty = 0xF;
     std::array<std::array<CardId, 26>, kSeats> lookedAt{}; // the hands at the last look
     std::array<int, kSeats> countLookedAt{};

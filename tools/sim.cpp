@@ -138,6 +138,7 @@ public:
         };
         table.colour = [this] { return pickColour(); };
         table.onPause = [this] { afterAction("a computer move"); };
+        table.watched = &state;
     }
 
     int run() {
@@ -268,8 +269,9 @@ private:
             std::printf("seat %d %+.2f  ", p, static_cast<double>(points[p]) / n);
         std::printf("\nreshuffles per game %.4f\n", static_cast<double>(random.reshuffles) / n);
         std::printf("full-hand limit    %ld times\n", table.handFullMessages);
-        std::printf("empty stock        %ld times the stock ran out with nothing buried\n",
-                    random.emptyRebuilds);
+        std::printf("empty stock        %ld draws stopped short, %ld times it ran out with "
+                    "nothing buried\n",
+                    table.emptyStockDraws, random.emptyRebuilds);
         std::printf("violations         0\n");
     }
 
