@@ -19,16 +19,16 @@ ColorDialog::ColorDialog(QWidget* owner) : QDialog(owner) {
     setFixedSize(layout::px(layout::kColorClientWidth), layout::px(layout::kColorClientHeight));
 
     for (int i = 0; i < 4; ++i) {
-        const auto& spec = layout::kColourButtons[i];
+        const auto& look = layout::kColourButtons[i];
         auto* button = new QPushButton(this);
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        button->setGeometry(spec.geometry);
+        button->setGeometry(look.geometry);
         button->setAutoDefault(false);
         button->setDefault(false);
         button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1;"
                                              " border: 1px solid #404040; }"
                                              "QPushButton:focus { border: 2px dotted #404040; }")
-                                  .arg(spec.back.name()));
+                                  .arg(look.back.name()));
         connect(button, &QPushButton::clicked, this, [this, i] {
             chosen = static_cast<ColourChoice>(i);
             accept();

@@ -38,13 +38,13 @@ void FrmTable::buildMenu() {
     connect(aboutAction, &QAction::triggered, this, &FrmTable::aboutClicked);
 }
 
-TableLabel* FrmTable::makeLabel(int index, const layout::LabelSpec& spec) {
+TableLabel* FrmTable::makeLabel(int index, const layout::LabelLayout& look) {
     auto* label = new TableLabel(index, client);
-    label->setGeometry(spec.geometry);
-    label->setBackColour(spec.back);
-    switch (spec.textKind) {
+    label->setGeometry(look.geometry);
+    label->setBackColour(look.back);
+    switch (look.textKind) {
     case layout::TextColour::Fixed:
-        label->setTextColour(spec.text);
+        label->setTextColour(look.text);
         break;
     case layout::TextColour::SystemLabel:
         label->setTextColour(QApplication::palette().color(QPalette::WindowText));
@@ -53,11 +53,11 @@ TableLabel* FrmTable::makeLabel(int index, const layout::LabelSpec& spec) {
         label->setTextColour(QApplication::palette().color(QPalette::Text));
         break;
     }
-    label->setFont(fontFor(spec.font));
-    label->setBorder(spec.border);
-    label->setAlignRight(spec.alignRight);
-    label->setCaption(QString::fromUtf8(spec.caption));
-    label->setVisible(spec.visible);
+    label->setFont(fontFor(look.font));
+    label->setBorder(look.border);
+    label->setAlignRight(look.alignRight);
+    label->setCaption(QString::fromUtf8(look.caption));
+    label->setVisible(look.visible);
     return label;
 }
 

@@ -41,7 +41,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    TableLabel* makeLabel(int index, const layout::LabelSpec& spec);
+    TableLabel* makeLabel(int index, const layout::LabelLayout& look);
     void buildMenu();
     void buildTable();
 

@@ -29,7 +29,7 @@ enum class FontKind { Default, Gothic12, Gothic9Underlined };
 enum class TextColour { Fixed, SystemLabel, SystemWindowText };
 
 // One label of the table window as it stands at start.
-struct LabelSpec {
+struct LabelLayout {
     QRect geometry;
     QColor back;
     TextColour textKind;
@@ -53,47 +53,47 @@ constexpr int kSlotHeight = 735;
 inline const std::array<const char*, 4> kSeatCaptions = {"プレーヤー１", "プレーヤー２",
                                                          "プレーヤー３", "プレーヤー４"};
 
-inline LabelSpec seatCaption(int seat) {
+inline LabelLayout seatCaption(int seat) {
     return {rect(360, kCaptionLineTop[seat], 1215, 255), kTableBack, TextColour::SystemLabel,
             {}, FontKind::Default, false, false, kSeatCaptions[seat], true};
 }
-inline LabelSpec tensu(int seat) {
+inline LabelLayout tensu(int seat) {
     return {rect(1680, kCaptionLineTop[seat], 855, 255), kTableBack, TextColour::Fixed, kBlue,
             FontKind::Default, true, true, "", true};
 }
-inline LabelSpec callMark(int seat) {
+inline LabelLayout callMark(int seat) {
     return {rect(2760, kCaptionLineTop[seat], 735, 255), kTableBack, TextColour::Fixed, kRed,
             FontKind::Default, false, false, "", true};
 }
-inline LabelSpec cardSlot(int seat, int slot) {
+inline LabelLayout cardSlot(int seat, int slot) {
     return {rect(kSlotLeft + kSlotStep * slot, kCardRowTop[seat], kSlotWidth, kSlotHeight),
             kWhite, TextColour::SystemWindowText, {}, FontKind::Gothic12, true, false, "", false};
 }
 
-inline const LabelSpec kBa{rect(3720, 3240, 495, 735), kWhite, TextColour::Fixed, kBlack,
+inline const LabelLayout kBa{rect(3720, 3240, 495, 735), kWhite, TextColour::Fixed, kBlack,
                            FontKind::Gothic12, true, false, "", true};
-inline const LabelSpec kYama{rect(4800, 3240, 495, 735), kGrey, TextColour::SystemWindowText,
+inline const LabelLayout kYama{rect(4800, 3240, 495, 735), kGrey, TextColour::SystemWindowText,
                              {}, FontKind::Gothic12, true, false, "Zorbin (山)", true};
-inline const LabelSpec kLabel5{rect(5520, 3480, 1215, 255), kTableBack, TextColour::Fixed,
+inline const LabelLayout kLabel5{rect(5520, 3480, 1215, 255), kTableBack, TextColour::Fixed,
                                kBlue, FontKind::Gothic9Underlined, false, false, "プレーヤー",
                                true};
-inline const LabelSpec kMuki{rect(6840, 3480, 375, 375), kTableBack, TextColour::Fixed, kBlue,
+inline const LabelLayout kMuki{rect(6840, 3480, 375, 375), kTableBack, TextColour::Fixed, kBlue,
                              FontKind::Gothic12, false, false, "", true};
-inline const LabelSpec kDrow{rect(5520, 3840, 1215, 255), kTableBack, TextColour::Fixed, kRed,
+inline const LabelLayout kDrow{rect(5520, 3840, 1215, 255), kTableBack, TextColour::Fixed, kRed,
                              FontKind::Default, false, false, "", true};
 
 // The colour dialog.
 constexpr int kColorClientWidth = 2385;
 constexpr int kColorClientHeight = 1380;
-struct ColourButtonSpec {
+struct ColourButtonLayout {
     QRect geometry;
     QColor back;
 };
-inline const std::array<ColourButtonSpec, 4> kColourButtons = {
-    ColourButtonSpec{rect(240, 120, 855, 495), QColor(255, 0, 0)},
-    ColourButtonSpec{rect(240, 720, 855, 495), QColor(0, 0, 255)},
-    ColourButtonSpec{rect(1320, 120, 855, 495), QColor(255, 255, 0)},
-    ColourButtonSpec{rect(1320, 720, 855, 495), QColor(0, 255, 0)}};
+inline const std::array<ColourButtonLayout, 4> kColourButtons = {
+    ColourButtonLayout{rect(240, 120, 855, 495), QColor(255, 0, 0)},
+    ColourButtonLayout{rect(240, 720, 855, 495), QColor(0, 0, 255)},
+    ColourButtonLayout{rect(1320, 120, 855, 495), QColor(255, 255, 0)},
+    ColourButtonLayout{rect(1320, 720, 855, 495), QColor(0, 255, 0)}};
 
 // The About box.
 constexpr int kAboutClientWidth = 5730;
@@ -104,13 +104,13 @@ constexpr QRect kLblVersion = rect(1050, 780, 3885, 225);
 constexpr QRect kLblDescription = rect(1050, 1125, 3885, 1170);
 constexpr QRect kLblDisclaimer = rect(255, 2625, 3870, 465);
 constexpr QRect kCmdOK = rect(4260, 2625, 1310, 345);
-struct LineSpec {
+struct LineLayout {
     QPoint from, to;
     QColor colour;
     int width;
 };
-inline const LineSpec kLine1Grey{{px(90), px(2445)}, {px(5654), px(2445)}, QColor(128, 128, 128),
+inline const LineLayout kLine1Grey{{px(90), px(2445)}, {px(5654), px(2445)}, QColor(128, 128, 128),
                                  1};
-inline const LineSpec kLine1White{{px(105), px(2460)}, {px(5654), px(2460)}, kWhite, 2};
+inline const LineLayout kLine1White{{px(105), px(2460)}, {px(5654), px(2460)}, kWhite, 2};
 
 } // namespace zorbin::ui::layout
