@@ -8,7 +8,9 @@
 
 namespace zorbin {
 
-Program::Program() { ui::connectGame(frmTable, game); }
+Program::Program() {
+    ui::connectGame(frmTable, game);
+}
 
 void Program::show() {
     frmTable.centreOnScreen();

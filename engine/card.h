@@ -38,11 +38,17 @@ inline constexpr Rgb kGrey{192, 192, 192};
 // The colour of each block, in block order.
 inline constexpr Rgb kBlockColours[4] = {kRed, kBlue, kYellow, kGreen};
 
-constexpr bool isCard(int id) { return id >= 0 && id < kCardCount; }
-constexpr bool isKind(int id, int kind) { return isCard(id) && id % kKindsPerColour == kind; }
+constexpr bool isCard(int id) {
+    return id >= 0 && id < kCardCount;
+}
+constexpr bool isKind(int id, int kind) {
+    return isCard(id) && id % kKindsPerColour == kind;
+}
 
 // White text on exactly red or blue, black on every other back colour.
-constexpr Rgb textColourOn(Rgb back) { return back == kRed || back == kBlue ? kWhite : kBlack; }
+constexpr Rgb textColourOn(Rgb back) {
+    return back == kRed || back == kBlue ? kWhite : kBlack;
+}
 
 // Face texts are one or two characters. Comparing them here, inline, keeps the rule checks that
 // run on every move free of library calls.

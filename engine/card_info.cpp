@@ -4,7 +4,7 @@ namespace zorbin {
 
 namespace {
 
-constexpr std::string_view kFaces[kKindsPerColour] = {"0", "1", "2", "3", "4", "5", "6", "7",
+constexpr std::string_view kFaces[kKindsPerColour] = {"0", "1", "2", "3", "4",  "5", "6", "7",
                                                       "8", "9", "R", "S", "D2", "W", "D4"};
 
 } // namespace

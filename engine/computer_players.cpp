@@ -10,7 +10,8 @@ int Game::chooseComputerSlot() {
     const bool penaltyPending = state.drawPenalty != 1 && isDrawFace(topFace);
     for (int s = 0; s < state.handCount[state.turn]; ++s) {
         cardInfo(state.hands[state.turn][s]);
-        if (penaltyPending ? sameText(state.cardFace, topFace) : fitsOrdinaryTop(topColour, topFace))
+        if (penaltyPending ? sameText(state.cardFace, topFace)
+                           : fitsOrdinaryTop(topColour, topFace))
             return s;
     }
     return -1;

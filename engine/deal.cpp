@@ -1,5 +1,4 @@
 #include "game.h"
-
 #include "texts.h"
 
 #include <cstdint>

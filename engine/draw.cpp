@@ -1,5 +1,4 @@
 #include "game.h"
-
 #include "texts.h"
 
 namespace zorbin {
@@ -55,9 +54,8 @@ void Game::drawCards(int fromComputer) {
         const std::string_view topFace = state.cardFace;
         cardInfo(hand[count - 1]);
         if (fitsOrdinaryTop(topColour, topFace)) {
-            const Answer answer = state.cpuTurn == 0
-                                      ? ask(text::kPlayDrawnQuestion, Answer::Yes)
-                                      : Answer::Yes;
+            const Answer answer =
+                state.cpuTurn == 0 ? ask(text::kPlayDrawnQuestion, Answer::Yes) : Answer::Yes;
             if (answer == Answer::Yes) {
                 playCard(count - 1);
                 state.singleDraw = 0;

@@ -1,12 +1,13 @@
 #include "game.h"
 
-
 namespace zorbin {
 
 Game::Game(Module1& state, Table& table, RandomSource& random)
     : state(state), table(table), random(random) {}
 
-void Game::mnuHelpAboutClick() { table.showAbout(); }
+void Game::mnuHelpAboutClick() {
+    table.showAbout();
+}
 
 // Once the program is closing nothing more is shown; a question takes its default answer.
 void Game::say(std::string_view text) {

@@ -25,12 +25,12 @@ void Game::checkPlay(int slot) {
 
     const bool sameFace = sameText(face, topFace);
     const bool pendingStack = isDrawFace(topFace) && state.drawPenalty != 1 && sameFace;
-    const bool wildOnTop = sameText(topFace, "W") && (sameText(face, "D4") || sameFace ||
-                                                       state.cardColour == topColour);
-    const bool ordinaryTop = (isNumberFace(topFace) || sameText(topFace, "R") ||
-                              sameText(topFace, "S") ||
-                              (isDrawFace(topFace) && state.drawPenalty == 1)) &&
-                             fitsOrdinaryTop(topColour, topFace);
+    const bool wildOnTop = sameText(topFace, "W") &&
+                           (sameText(face, "D4") || sameFace || state.cardColour == topColour);
+    const bool ordinaryTop =
+        (isNumberFace(topFace) || sameText(topFace, "R") || sameText(topFace, "S") ||
+         (isDrawFace(topFace) && state.drawPenalty == 1)) &&
+        fitsOrdinaryTop(topColour, topFace);
     state.cannotPlay = pendingStack || wildOnTop || ordinaryTop ? 0 : 1;
 }
 

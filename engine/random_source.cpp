@@ -5,7 +5,9 @@
 
 namespace zorbin {
 
-float unitFloat(std::uint32_t bits) { return static_cast<float>(bits >> 8) * 0x1p-24f; }
+float unitFloat(std::uint32_t bits) {
+    return static_cast<float>(bits >> 8) * 0x1p-24f;
+}
 
 int randomBelow(RandomSource& random, int n) {
     // The product is taken in double, where it is exact, so it cannot round up to n; for a
@@ -14,7 +16,9 @@ int randomBelow(RandomSource& random, int n) {
     return std::clamp(i, 0, n - 1);
 }
 
-ClockRandom::ClockRandom() { reseedRandom(); }
+ClockRandom::ClockRandom() {
+    reseedRandom();
+}
 
 void ClockRandom::reseedRandom() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -24,6 +28,8 @@ void ClockRandom::reseedRandom() {
     engine.seed(seq);
 }
 
-float ClockRandom::nextRandom() { return unitFloat(static_cast<std::uint32_t>(engine())); }
+float ClockRandom::nextRandom() {
+    return unitFloat(static_cast<std::uint32_t>(engine()));
+}
 
 } // namespace zorbin

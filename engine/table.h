@@ -28,7 +28,9 @@ struct Label {
     friend constexpr bool operator==(Label, Label) = default;
 };
 
-constexpr Element rowOf(int seat) { return static_cast<Element>(seat); }
+constexpr Element rowOf(int seat) {
+    return static_cast<Element>(seat);
+}
 
 enum class Answer : std::uint8_t { Yes, No };
 

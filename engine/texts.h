@@ -24,7 +24,7 @@ inline constexpr std::string_view kTurnLabel[4] = {"プレーヤー　１", "プ
 // Finish: "フィニッシュ", an ideographic space, "プレーヤー", a blank, and the seat number
 // written with a blank where its sign would stand.
 inline constexpr std::string_view kFinish[4] = {
-    "フィニッシュ　プレーヤー  1", "フィニッシュ　プレーヤー  2",
-    "フィニッシュ　プレーヤー  3", "フィニッシュ　プレーヤー  4"};
+    "フィニッシュ　プレーヤー  1", "フィニッシュ　プレーヤー  2", "フィニッシュ　プレーヤー  3",
+    "フィニッシュ　プレーヤー  4"};
 
 } // namespace zorbin::text

@@ -8,9 +8,11 @@ namespace zorbin::tools {
 
 namespace {
 
-bool isRow(Element e) { return static_cast<int>(e) < kSeats; }
+bool isRow(Element e) {
+    return static_cast<int>(e) < kSeats;
+}
 
-constexpr std::string_view kFaces[kKindsPerColour] = {"0", "1", "2", "3", "4", "5", "6", "7",
+constexpr std::string_view kFaces[kKindsPerColour] = {"0", "1", "2", "3", "4",  "5", "6", "7",
                                                       "8", "9", "R", "S", "D2", "W", "D4"};
 
 } // namespace
@@ -66,7 +68,9 @@ Answer SilentTable::ask(std::string_view text, Answer defaultButton) {
     return answer ? answer(text, defaultButton) : defaultButton;
 }
 
-ColourChoice SilentTable::chooseColour() { return colour ? colour() : ColourChoice::Closed; }
+ColourChoice SilentTable::chooseColour() {
+    return colour ? colour() : ColourChoice::Closed;
+}
 
 void SilentTable::pause() {
     if (onPause)

@@ -46,8 +46,8 @@ public:
     const Module1* watched = nullptr;
 
     long handFullMessages = 0;
-    long turnsPassed = 0;      // every rewrite of the whose-turn label
-    long emptyStockDraws = 0;  // draws stopped because the stock was empty and nothing buried
+    long turnsPassed = 0;     // every rewrite of the whose-turn label
+    long emptyStockDraws = 0; // draws stopped because the stock was empty and nothing buried
 
 private:
     std::string checkRow(const Module1& state, int seat) const;

@@ -8,8 +8,6 @@
 #include "silent_table.h"
 #include "texts.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +15,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace zorbin;
@@ -154,8 +153,8 @@ public:
             if (progress)
                 std::fputc('\n', stderr);
             std::fprintf(stderr, "violation: seed %llu, game %ld, action %ld: %s\n",
-                         static_cast<unsigned long long>(options.seed), gameNumber,
-                         actionsThisGame, v.what.c_str());
+                         static_cast<unsigned long long>(options.seed), gameNumber, actionsThisGame,
+                         v.what.c_str());
             return 1;
         }
         const double seconds =

@@ -16,13 +16,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
-
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <sys/resource.h>
 
 using namespace zorbin;
 
@@ -51,7 +49,8 @@ long long realtimeNs() {
 std::unique_ptr<QMainWindow> bareWindow() {
     auto window = std::make_unique<QMainWindow>();
     window->menuBar()->addAction(QString::fromUtf8(ui::text::kMnuStart));
-    window->menuBar()->addMenu(QString::fromUtf8(ui::text::kMnuHelp))
+    window->menuBar()
+        ->addMenu(QString::fromUtf8(ui::text::kMnuHelp))
         ->addAction(QString::fromUtf8(ui::text::kMnuHelpAbout));
     auto* client = new QWidget(window.get());
     window->setCentralWidget(client);

@@ -3,7 +3,6 @@
 #include "table.h"
 
 #include <QDialog>
-
 #include <array>
 
 class QPushButton;

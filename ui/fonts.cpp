@@ -33,6 +33,8 @@ QFont fontFor(layout::FontKind kind) {
     return QApplication::font();
 }
 
-void installApplicationFont() { QApplication::setFont(gothicFont(9)); }
+void installApplicationFont() {
+    QApplication::setFont(gothicFont(9));
+}
 
 } // namespace zorbin::ui

@@ -61,11 +61,10 @@ FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner) {
 void FrmAbout::load() {
     const QString title = QString::fromUtf8(text::kTitle);
     setWindowTitle(title + QString::fromUtf8(text::kAboutCaptionSuffix));
-    lblVersion->setText(QString::fromUtf8(text::kVersionPrefix) +
-                        QStringLiteral("%1.%2.%3")
-                            .arg(text::kVersionMajor)
-                            .arg(text::kVersionMinor)
-                            .arg(text::kVersionRevision));
+    lblVersion->setText(QString::fromUtf8(text::kVersionPrefix) + QStringLiteral("%1.%2.%3")
+                                                                      .arg(text::kVersionMajor)
+                                                                      .arg(text::kVersionMinor)
+                                                                      .arg(text::kVersionRevision));
     lblTitle->setText(title);
     lblDescription->setText(QString::fromUtf8(text::kDescription));
 }

@@ -5,7 +5,6 @@
 #include "table_layout.h"
 
 #include <QMainWindow>
-
 #include <array>
 
 class QAction;

@@ -16,7 +16,9 @@ namespace zorbin::ui {
 
 namespace {
 
-QColor toQColor(Rgb rgb) { return {rgb.r, rgb.g, rgb.b}; }
+QColor toQColor(Rgb rgb) {
+    return {rgb.r, rgb.g, rgb.b};
+}
 
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -44,7 +46,9 @@ void QtTable::setTextColour(Label label, Rgb colour) {
     window.label(label)->setTextColour(toQColor(colour));
 }
 
-void QtTable::setVisible(Label label, bool visible) { window.label(label)->setVisible(visible); }
+void QtTable::setVisible(Label label, bool visible) {
+    window.label(label)->setVisible(visible);
+}
 
 bool QtTable::runModal(QDialog& dialog) {
     if (closingDown)

@@ -1,11 +1,10 @@
 #include "table_label.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QFontMetricsF>
 #include <QTextLayout>
 #include <QTextOption>
-
 #include <algorithm>
 
 namespace zorbin::ui {

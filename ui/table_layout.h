@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QRect>
-
 #include <array>
 
 // Every position, size, colour and font of the table window and its dialogs, in twips as the
@@ -10,7 +9,9 @@
 namespace zorbin::ui::layout {
 
 constexpr int kTwipsPerPixel = 15;
-constexpr int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+constexpr int px(int twips) {
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
 constexpr QRect rect(int left, int top, int width, int height) {
     return {px(left), px(top), px(width), px(height)};
 }
@@ -54,33 +55,95 @@ inline const std::array<const char*, 4> kSeatCaptions = {"プレーヤー１", "
                                                          "プレーヤー３", "プレーヤー４"};
 
 inline LabelLayout seatCaption(int seat) {
-    return {rect(360, kCaptionLineTop[seat], 1215, 255), kTableBack, TextColour::SystemLabel,
-            {}, FontKind::Default, false, false, kSeatCaptions[seat], true};
+    return {rect(360, kCaptionLineTop[seat], 1215, 255),
+            kTableBack,
+            TextColour::SystemLabel,
+            {},
+            FontKind::Default,
+            false,
+            false,
+            kSeatCaptions[seat],
+            true};
 }
 inline LabelLayout tensu(int seat) {
-    return {rect(1680, kCaptionLineTop[seat], 855, 255), kTableBack, TextColour::Fixed, kBlue,
-            FontKind::Default, true, true, "", true};
+    return {rect(1680, kCaptionLineTop[seat], 855, 255),
+            kTableBack,
+            TextColour::Fixed,
+            kBlue,
+            FontKind::Default,
+            true,
+            true,
+            "",
+            true};
 }
 inline LabelLayout callMark(int seat) {
-    return {rect(2760, kCaptionLineTop[seat], 735, 255), kTableBack, TextColour::Fixed, kRed,
-            FontKind::Default, false, false, "", true};
+    return {rect(2760, kCaptionLineTop[seat], 735, 255),
+            kTableBack,
+            TextColour::Fixed,
+            kRed,
+            FontKind::Default,
+            false,
+            false,
+            "",
+            true};
 }
 inline LabelLayout cardSlot(int seat, int slot) {
     return {rect(kSlotLeft + kSlotStep * slot, kCardRowTop[seat], kSlotWidth, kSlotHeight),
-            kWhite, TextColour::SystemWindowText, {}, FontKind::Gothic12, true, false, "", false};
+            kWhite,
+            TextColour::SystemWindowText,
+            {},
+            FontKind::Gothic12,
+            true,
+            false,
+            "",
+            false};
 }
 
-inline const LabelLayout kBa{rect(3720, 3240, 495, 735), kWhite, TextColour::Fixed, kBlack,
-                           FontKind::Gothic12, true, false, "", true};
-inline const LabelLayout kYama{rect(4800, 3240, 495, 735), kGrey, TextColour::SystemWindowText,
-                             {}, FontKind::Gothic12, true, false, "Zorbin (山)", true};
-inline const LabelLayout kLabel5{rect(5520, 3480, 1215, 255), kTableBack, TextColour::Fixed,
-                               kBlue, FontKind::Gothic9Underlined, false, false, "プレーヤー",
+inline const LabelLayout kBa{rect(3720, 3240, 495, 735),
+                             kWhite,
+                             TextColour::Fixed,
+                             kBlack,
+                             FontKind::Gothic12,
+                             true,
+                             false,
+                             "",
+                             true};
+inline const LabelLayout kYama{rect(4800, 3240, 495, 735),
+                               kGrey,
+                               TextColour::SystemWindowText,
+                               {},
+                               FontKind::Gothic12,
+                               true,
+                               false,
+                               "Zorbin (山)",
                                true};
-inline const LabelLayout kMuki{rect(6840, 3480, 375, 375), kTableBack, TextColour::Fixed, kBlue,
-                             FontKind::Gothic12, false, false, "", true};
-inline const LabelLayout kDrow{rect(5520, 3840, 1215, 255), kTableBack, TextColour::Fixed, kRed,
-                             FontKind::Default, false, false, "", true};
+inline const LabelLayout kLabel5{rect(5520, 3480, 1215, 255),
+                                 kTableBack,
+                                 TextColour::Fixed,
+                                 kBlue,
+                                 FontKind::Gothic9Underlined,
+                                 false,
+                                 false,
+                                 "プレーヤー",
+                                 true};
+inline const LabelLayout kMuki{rect(6840, 3480, 375, 375),
+                               kTableBack,
+                               TextColour::Fixed,
+                               kBlue,
+                               FontKind::Gothic12,
+                               false,
+                               false,
+                               "",
+                               true};
+inline const LabelLayout kDrow{rect(5520, 3840, 1215, 255),
+                               kTableBack,
+                               TextColour::Fixed,
+                               kRed,
+                               FontKind::Default,
+                               false,
+                               false,
+                               "",
+                               true};
 
 // The colour dialog.
 constexpr int kColorClientWidth = 2385;
@@ -109,8 +172,8 @@ struct LineLayout {
     QColor colour;
     int width;
 };
-inline const LineLayout kLine1Grey{{px(90), px(2445)}, {px(5654), px(2445)}, QColor(128, 128, 128),
-                                 1};
+inline const LineLayout kLine1Grey{
+    {px(90), px(2445)}, {px(5654), px(2445)}, QColor(128, 128, 128), 1};
 inline const LineLayout kLine1White{{px(105), px(2460)}, {px(5654), px(2460)}, kWhite, 2};
 
 } // namespace zorbin::ui::layout

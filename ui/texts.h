@@ -25,7 +25,7 @@ inline constexpr const char* kDescription = "カードゲームZorbinです。\r
 inline constexpr const char* kDisclaimer = "このソフトはフリーソフトです。";
 
 // Tried in this order; the first is the face the window was designed with.
-inline constexpr const char* kFontFamilies[] = {"ＭＳ Ｐゴシック", "IPAPGothic",
-                                                "Noto Sans CJK JP", "IPAGothic"};
+inline constexpr const char* kFontFamilies[] = {"ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP",
+                                                "IPAGothic"};
 
 } // namespace zorbin::ui::text

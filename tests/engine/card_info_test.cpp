@@ -9,7 +9,9 @@ struct Decoded {
     const char* face;
 };
 
-void PrintTo(const Decoded& c, std::ostream* os) { *os << "card " << c.id; }
+void PrintTo(const Decoded& c, std::ostream* os) {
+    *os << "card " << c.id;
+}
 
 class CardInfoTable : public EngineTest, public ::testing::WithParamInterface<Decoded> {};
 
@@ -20,16 +22,17 @@ TEST_P(CardInfoTable, DecodesColourBlockAndFace) {
     EXPECT_EQ(m.cardFace, want.face);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryBlockAndKind, CardInfoTable,
-    ::testing::Values(Decoded{0, kRed, "0"}, Decoded{9, kRed, "9"}, Decoded{10, kRed, "R"},
-                      Decoded{11, kRed, "S"}, Decoded{12, kRed, "D2"}, Decoded{13, kRed, "W"},
-                      Decoded{14, kRed, "D4"}, Decoded{15, kBlue, "0"}, Decoded{24, kBlue, "9"},
-                      Decoded{27, kBlue, "D2"}, Decoded{28, kBlue, "W"},
-                      Decoded{29, kBlue, "D4"}, Decoded{30, kYellow, "0"},
-                      Decoded{41, kYellow, "S"}, Decoded{44, kYellow, "D4"},
-                      Decoded{45, kGreen, "0"}, Decoded{54, kGreen, "9"},
-                      Decoded{55, kGreen, "R"}, Decoded{59, kGreen, "D4"}));
+INSTANTIATE_TEST_SUITE_P(EveryBlockAndKind, CardInfoTable,
+                         ::testing::Values(Decoded{0, kRed, "0"}, Decoded{9, kRed, "9"},
+                                           Decoded{10, kRed, "R"}, Decoded{11, kRed, "S"},
+                                           Decoded{12, kRed, "D2"}, Decoded{13, kRed, "W"},
+                                           Decoded{14, kRed, "D4"}, Decoded{15, kBlue, "0"},
+                                           Decoded{24, kBlue, "9"}, Decoded{27, kBlue, "D2"},
+                                           Decoded{28, kBlue, "W"}, Decoded{29, kBlue, "D4"},
+                                           Decoded{30, kYellow, "0"}, Decoded{41, kYellow, "S"},
+                                           Decoded{44, kYellow, "D4"}, Decoded{45, kGreen, "0"},
+                                           Decoded{54, kGreen, "9"}, Decoded{55, kGreen, "R"},
+                                           Decoded{59, kGreen, "D4"}));
 
 TEST_F(EngineTest, CardInfoOutsideTheDeckLeavesThePairAsItWas) {
     for (int bad : {-1, 60, 61, 1000, -32768}) {

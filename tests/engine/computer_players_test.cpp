@@ -26,7 +26,9 @@ struct ChoiceCase {
     int wantTop; // the card played, or -1 when the seat draws
 };
 
-void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ComputerChoice : public ComputerTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
@@ -54,15 +56,14 @@ TEST_P(ComputerChoice, PlaysTheFirstFittingSlot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, ComputerChoice,
-    ::testing::Values(
-        ChoiceCase{"WildInSlot0BeforeANumber", 7, 1, {43, 20, 33, 3}, 43},
-        ChoiceCase{"D2OnARunningD2Stack", 42, 2, {35, 3, 27, 12}, 27},
-        ChoiceCase{"NoD2DrawsTheStack", 42, 2, {35, 3, 44}, -1},
-        ChoiceCase{"OnlyD4OnAD4Stack", 14, 4, {12, 13, 3, 59}, 59},
-        ChoiceCase{"FreshD2MatchesColour", 42, 1, {3, 36}, 36},
-        ChoiceCase{"FreshD2MatchesAnyD2", 42, 1, {3, 12}, 12},
-        ChoiceCase{"BlueWildRejectsRedD2", 28, 1, {12, 16}, 16},
-        ChoiceCase{"NothingFitsDraws", 7, 1, {40, 41}, -1}),
+    ::testing::Values(ChoiceCase{"WildInSlot0BeforeANumber", 7, 1, {43, 20, 33, 3}, 43},
+                      ChoiceCase{"D2OnARunningD2Stack", 42, 2, {35, 3, 27, 12}, 27},
+                      ChoiceCase{"NoD2DrawsTheStack", 42, 2, {35, 3, 44}, -1},
+                      ChoiceCase{"OnlyD4OnAD4Stack", 14, 4, {12, 13, 3, 59}, 59},
+                      ChoiceCase{"FreshD2MatchesColour", 42, 1, {3, 36}, 36},
+                      ChoiceCase{"FreshD2MatchesAnyD2", 42, 1, {3, 12}, 12},
+                      ChoiceCase{"BlueWildRejectsRedD2", 28, 1, {12, 16}, 16},
+                      ChoiceCase{"NothingFitsDraws", 7, 1, {40, 41}, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ComputerTest, EachComputerMovePausesOnceAndTheHumanGetsTheTurnBack) {

@@ -88,7 +88,9 @@ struct FirstCard {
     const char* arrow;
 };
 
-void PrintTo(const FirstCard& c, std::ostream* os) { *os << "first card " << c.id; }
+void PrintTo(const FirstCard& c, std::ostream* os) {
+    *os << "first card " << c.id;
+}
 
 class FirstCardDecides : public DealTest, public ::testing::WithParamInterface<FirstCard> {};
 

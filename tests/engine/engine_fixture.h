@@ -4,9 +4,8 @@
 #include "game.h"
 #include "module1.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>

@@ -16,8 +16,11 @@ TEST_F(EngineTest, RemoveCardClosesTheGapAndRepaintsOnlyTheMovedCards) {
         const char* caption;
         Rgb back, text;
     };
-    const Want want[] = {{"R", kYellow, kBlack}, {"D4", kWhite, kBlack}, {"7", kRed, kWhite},
-                         {"1", kBlue, kWhite},   {"5", kGreen, kBlack}};
+    const Want want[] = {{"R", kYellow, kBlack},
+                         {"D4", kWhite, kBlack},
+                         {"7", kRed, kWhite},
+                         {"1", kBlue, kWhite},
+                         {"5", kGreen, kBlack}};
     for (int s = 1; s <= 5; ++s) {
         const LabelState& slot = table.at({Element::player1, s});
         EXPECT_EQ(slot.caption, want[s - 1].caption) << s;

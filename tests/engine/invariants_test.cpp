@@ -23,7 +23,9 @@ protected:
     }
 };
 
-TEST_F(InvariantsTest, AConsistentRecordPasses) { EXPECT_EQ(invariantViolation(m), ""); }
+TEST_F(InvariantsTest, AConsistentRecordPasses) {
+    EXPECT_EQ(invariantViolation(m), "");
+}
 
 TEST_F(InvariantsTest, EachBreachIsNamed) {
     struct Case {

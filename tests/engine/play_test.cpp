@@ -148,8 +148,9 @@ TEST_F(EngineTest, ClicksThatMustDoNothing) {
     position(7, 0);
     hand(0, {22, 5});
     hand(1, {3, 4});
-    const auto still = [this] { return m.handCount[0] == 2 && m.handCount[1] == 2 &&
-                                       m.topCard == 7 && table.log.empty(); };
+    const auto still = [this] {
+        return m.handCount[0] == 2 && m.handCount[1] == 2 && m.topCard == 7 && table.log.empty();
+    };
     table.log.clear();
     for (Element row : {Element::player2, Element::player3, Element::player4})
         game.cardClick(row, 0);

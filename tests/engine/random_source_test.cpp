@@ -1,9 +1,8 @@
 #include "fake_table.h"
 #include "random_source.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <thread>
 
 namespace zorbin::test {

@@ -13,8 +13,8 @@ std::vector<std::string> scoreCaptionsInOrder(const FakeTable& table) {
 
 TEST_F(EngineTest, LosersPayTheirCardsToTheWinnerInSeatOrder) {
     m.winner = 2;
-    hand(0, {5, 11, 14});  // 5 + 20 + 50
-    hand(1, {0, 15, 30});  // three zeros
+    hand(0, {5, 11, 14}); // 5 + 20 + 50
+    hand(1, {0, 15, 30}); // three zeros
     hand(2, {});
     hand(3, {28, 44, 12}); // W 20, D4 50, D2 20
     m.scores = {10, -3, 0, 7, 0};

@@ -11,7 +11,9 @@ struct TurnCase {
     const char* wantArrow; // "" when the arrow must stay untouched
 };
 
-void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TurnCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NextTurnTable : public EngineTest, public ::testing::WithParamInterface<TurnCase> {};
 
@@ -31,23 +33,23 @@ TEST_P(NextTurnTable, MovesTheTurn) {
               std::string(text::kTurnLabel[static_cast<std::size_t>(c.wantTurn)]));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NextTurnTable,
-    ::testing::Values(
-        TurnCase{"NoEffectReverseOnTop", 1, 0, 25, 0, 2, 0, ""},
-        TurnCase{"NoEffectSkipOnTopDescending", 1, 1, 41, 0, 0, 1, ""},
-        TurnCase{"NumberWrapsUp", 3, 0, 5, 1, 0, 0, ""},
-        TurnCase{"NumberWrapsDown", 0, 1, 5, 1, 3, 1, ""},
-        TurnCase{"SkipFromSeat2", 2, 0, 11, 1, 0, 0, ""},
-        TurnCase{"SkipFromSeat3", 3, 0, 26, 1, 1, 0, ""},
-        TurnCase{"SkipDescending", 1, 1, 56, 1, 3, 1, ""},
-        TurnCase{"ReverseToDescending", 2, 0, 40, 1, 1, 1, "↓"},
-        TurnCase{"ReverseToAscending", 0, 1, 10, 1, 1, 0, "↑"},
-        TurnCase{"RecodedDrawFour", 1, 0, 59, 1, 2, 0, ""},
-        TurnCase{"DrawTwo", 1, 0, 57, 2, 2, 0, ""}, // after a drawn card played at once
-        TurnCase{"WildDescending", 2, 1, 28, 1, 1, 1, ""},
-        TurnCase{"NotACard", 2, 0, -1, 1, 2, 0, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NextTurnTable,
+                         ::testing::Values(TurnCase{"NoEffectReverseOnTop", 1, 0, 25, 0, 2, 0, ""},
+                                           TurnCase{"NoEffectSkipOnTopDescending", 1, 1, 41, 0, 0,
+                                                    1, ""},
+                                           TurnCase{"NumberWrapsUp", 3, 0, 5, 1, 0, 0, ""},
+                                           TurnCase{"NumberWrapsDown", 0, 1, 5, 1, 3, 1, ""},
+                                           TurnCase{"SkipFromSeat2", 2, 0, 11, 1, 0, 0, ""},
+                                           TurnCase{"SkipFromSeat3", 3, 0, 26, 1, 1, 0, ""},
+                                           TurnCase{"SkipDescending", 1, 1, 56, 1, 3, 1, ""},
+                                           TurnCase{"ReverseToDescending", 2, 0, 40, 1, 1, 1, "↓"},
+                                           TurnCase{"ReverseToAscending", 0, 1, 10, 1, 1, 0, "↑"},
+                                           TurnCase{"RecodedDrawFour", 1, 0, 59, 1, 2, 0, ""},
+                                           TurnCase{"DrawTwo", 1, 0, 57, 2, 2, 0,
+                                                    ""}, // after a drawn card played at once
+                                           TurnCase{"WildDescending", 2, 1, 28, 1, 1, 1, ""},
+                                           TurnCase{"NotACard", 2, 0, -1, 1, 2, 0, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TurnLabel, UsesAnIdeographicSpaceAndFullWidthDigits) {
     EXPECT_EQ(text::kTurnLabel[0], "プレーヤー\u3000\uFF11");

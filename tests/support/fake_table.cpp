@@ -4,13 +4,17 @@ namespace zorbin::test {
 
 namespace {
 
-const char* const kElementNames[] = {"player1", "player2", "player3", "player4",
-                                     "tensu",   "callMark", "ba",     "yama",
+const char* const kElementNames[] = {"player1", "player2",  "player3", "player4",
+                                     "tensu",   "callMark", "ba",      "yama",
                                      "Label5",  "muki",     "drow"};
 
-bool isRow(Element e) { return static_cast<int>(e) <= static_cast<int>(Element::player4); }
+bool isRow(Element e) {
+    return static_cast<int>(e) <= static_cast<int>(Element::player4);
+}
 
-const char* answerName(Answer a) { return a == Answer::Yes ? "Yes" : "No"; }
+const char* answerName(Answer a) {
+    return a == Answer::Yes ? "Yes" : "No";
+}
 
 } // namespace
 
@@ -48,8 +52,8 @@ Answer FakeTable::ask(std::string_view text, Answer defaultButton) {
         answer = answers.front();
         answers.pop_front();
     }
-    log.push_back("ask: " + std::string(text) + " [default " + answerName(defaultButton) +
-                  "] -> " + answerName(answer));
+    log.push_back("ask: " + std::string(text) + " [default " + answerName(defaultButton) + "] -> " +
+                  answerName(answer));
     return answer;
 }
 
@@ -64,7 +68,9 @@ ColourChoice FakeTable::chooseColour() {
     return choice;
 }
 
-void FakeTable::showAbout() { log.push_back("about"); }
+void FakeTable::showAbout() {
+    log.push_back("about");
+}
 
 void FakeTable::setBusy(bool on) {
     busy = on;

@@ -132,8 +132,8 @@ private slots:
         QVERIFY(!(dialog.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!dialog.windowIcon().isNull());
-        const QRect want[4] = {QRect(16, 8, 57, 33), QRect(16, 48, 57, 33),
-                               QRect(88, 8, 57, 33), QRect(88, 48, 57, 33)};
+        const QRect want[4] = {QRect(16, 8, 57, 33), QRect(16, 48, 57, 33), QRect(88, 8, 57, 33),
+                               QRect(88, 48, 57, 33)};
         const char* colours[4] = {"#ff0000", "#0000ff", "#ffff00", "#00ff00"};
         for (int i = 0; i < 4; ++i) {
             QPushButton* b = dialog.command1(i);

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
 #include <deque>
 #include <functional>
 
@@ -50,9 +49,9 @@ public:
         return [](QWidget* w) { w->close(); };
     }
 
-    QStringList texts;    // the text of each message box, or the title of another dialog
+    QStringList texts; // the text of each message box, or the title of another dialog
     QStringList titles;
-    int unanswered = 0;   // modal windows that found no step left
+    int unanswered = 0; // modal windows that found no step left
 
 private:
     void poll() {

@@ -9,9 +9,8 @@
 #include "qt_table.h"
 
 #include <QMenuBar>
-
-#include <functional>
 #include <QTest>
+#include <functional>
 
 using namespace zorbin;
 using zorbin::ui::FrmTable;
@@ -54,9 +53,8 @@ private:
 
     // Waits until the computer players have handed the turn back (or the game is over).
     bool settle() {
-        return QTest::qWaitFor([this] { return state.cpuTurn == 0 && (state.turn == 0 ||
-                                                                      state.gameOn == 0); },
-                               10000);
+        return QTest::qWaitFor(
+            [this] { return state.cpuTurn == 0 && (state.turn == 0 || state.gameOn == 0); }, 10000);
     }
 
     // Runs the click and returns the record as it stands at the first computer pause: the

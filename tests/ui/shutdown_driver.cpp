@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
-
 #include <cstdio>
 #include <functional>
 
@@ -137,8 +136,8 @@ int main(int argc, char* argv[]) {
         // Seat 1 holds 25 cards of which none fits the red 7, so its draw brings the
         // full-hand message.
         position(state, 1);
-        hand(state, 1, {15, 16, 17, 18, 19, 20, 21, 23, 24, 30, 31, 32, 33, 34, 35, 36, 38,
-                        39, 45, 46, 47, 48, 49, 50, 51});
+        hand(state, 1, {15, 16, 17, 18, 19, 20, 21, 23, 24, 30, 31, 32, 33,
+                        34, 35, 36, 38, 39, 45, 46, 47, 48, 49, 50, 51});
         hand(state, 0, {52, 53});
         QTimer::singleShot(0, [&] { game.computerTurns(); });
         moment = [&] { return modalTitled("これ以上カードを持てません"); };

@@ -9,9 +9,9 @@ class ShutdownTest : public QObject {
 private slots:
     void endsCleanly_data() {
         QTest::addColumn<QString>("scenario");
-        for (const char* s : {"close-before-game", "close-between-moves", "close-during-pause",
-                              "quit-in-message", "quit-in-question", "quit-in-about",
-                              "quit-in-colour"})
+        for (const char* s :
+             {"close-before-game", "close-between-moves", "close-during-pause", "quit-in-message",
+              "quit-in-question", "quit-in-about", "quit-in-colour"})
             QTest::newRow(s) << QString(s);
     }
     void endsCleanly() {
@@ -24,10 +24,10 @@ private slots:
         const QString err = QString::fromUtf8(driver.readAllStandardError());
         QCOMPARE(driver.exitStatus(), QProcess::NormalExit);
         QVERIFY2(driver.exitCode() == 0, qPrintable(err));
-        const auto match = QRegularExpression(
-                               "ended (\\d) moves-after-end (\\d+) shown-after-end (\\d+) "
+        const auto match =
+            QRegularExpression("ended (\\d) moves-after-end (\\d+) shown-after-end (\\d+) "
                                "ms-to-exit (-?\\d+)")
-                               .match(out);
+                .match(out);
         QVERIFY2(match.hasMatch(), qPrintable(out + err));
         QCOMPARE(match.captured(1), QString("1"));
         QCOMPARE(match.captured(2), QString("0")); // no computer move after the end
