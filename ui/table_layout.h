@@ -32,14 +32,14 @@ enum class TextColour { Fixed, SystemLabel, SystemWindowText };
 // One label of the table window as it stands at start.
 struct LabelLayout {
     QRect geometry;
-    QColor back;
-    TextColour textKind;
+    QColor back = kTableBack;
+    TextColour textKind = TextColour::Fixed;
     QColor text; // when textKind is Fixed
-    FontKind font;
-    bool border;
-    bool alignRight;
-    const char* caption;
-    bool visible;
+    FontKind font = FontKind::Default;
+    bool border = false;
+    bool alignRight = false;
+    const char* caption = "";
+    bool visible = true;
 };
 
 // Seats go up the window: seat 0 at the bottom.
@@ -55,95 +55,47 @@ inline const std::array<const char*, 4> kSeatCaptions = {"プレーヤー１", "
                                                          "プレーヤー３", "プレーヤー４"};
 
 inline LabelLayout seatCaption(int seat) {
-    return {rect(360, kCaptionLineTop[seat], 1215, 255),
-            kTableBack,
-            TextColour::SystemLabel,
-            {},
-            FontKind::Default,
-            false,
-            false,
-            kSeatCaptions[seat],
-            true};
+    return {.geometry = rect(360, kCaptionLineTop[seat], 1215, 255),
+            .textKind = TextColour::SystemLabel,
+            .caption = kSeatCaptions[seat]};
 }
 inline LabelLayout tensu(int seat) {
-    return {rect(1680, kCaptionLineTop[seat], 855, 255),
-            kTableBack,
-            TextColour::Fixed,
-            kBlue,
-            FontKind::Default,
-            true,
-            true,
-            "",
-            true};
+    return {.geometry = rect(1680, kCaptionLineTop[seat], 855, 255),
+            .text = kBlue,
+            .border = true,
+            .alignRight = true};
 }
 inline LabelLayout callMark(int seat) {
-    return {rect(2760, kCaptionLineTop[seat], 735, 255),
-            kTableBack,
-            TextColour::Fixed,
-            kRed,
-            FontKind::Default,
-            false,
-            false,
-            "",
-            true};
+    return {.geometry = rect(2760, kCaptionLineTop[seat], 735, 255), .text = kRed};
 }
 inline LabelLayout cardSlot(int seat, int slot) {
-    return {rect(kSlotLeft + kSlotStep * slot, kCardRowTop[seat], kSlotWidth, kSlotHeight),
-            kWhite,
-            TextColour::SystemWindowText,
-            {},
-            FontKind::Gothic12,
-            true,
-            false,
-            "",
-            false};
+    return {.geometry =
+                rect(kSlotLeft + kSlotStep * slot, kCardRowTop[seat], kSlotWidth, kSlotHeight),
+            .back = kWhite,
+            .textKind = TextColour::SystemWindowText,
+            .font = FontKind::Gothic12,
+            .border = true,
+            .visible = false};
 }
 
-inline const LabelLayout kBa{rect(3720, 3240, 495, 735),
-                             kWhite,
-                             TextColour::Fixed,
-                             kBlack,
-                             FontKind::Gothic12,
-                             true,
-                             false,
-                             "",
-                             true};
-inline const LabelLayout kYama{rect(4800, 3240, 495, 735),
-                               kGrey,
-                               TextColour::SystemWindowText,
-                               {},
-                               FontKind::Gothic12,
-                               true,
-                               false,
-                               "Zorbin (山)",
-                               true};
-inline const LabelLayout kLabel5{rect(5520, 3480, 1215, 255),
-                                 kTableBack,
-                                 TextColour::Fixed,
-                                 kBlue,
-                                 FontKind::Gothic9Underlined,
-                                 false,
-                                 false,
-                                 "プレーヤー",
-                                 true};
-inline const LabelLayout kMuki{rect(6840, 3480, 375, 375),
-                               kTableBack,
-                               TextColour::Fixed,
-                               kBlue,
-                               FontKind::Gothic12,
-                               false,
-                               false,
-                               "",
-                               true};
-inline const LabelLayout kDrow{rect(5520, 3840, 1215, 255),
-                               kTableBack,
-                               TextColour::Fixed,
-                               kRed,
-                               FontKind::Default,
-                               false,
-                               false,
-                               "",
-                               true};
+inline const LabelLayout kBa{.geometry = rect(3720, 3240, 495, 735),
+                             .back = kWhite,
+                             .text = kBlack,
+                             .font = FontKind::Gothic12,
+                             .border = true};
+inline const LabelLayout kYama{.geometry = rect(4800, 3240, 495, 735),
+                               .back = kGrey,
+                               .textKind = TextColour::SystemWindowText,
+                               .font = FontKind::Gothic12,
+                               .border = true,
+                               .caption = "Zorbin (山)"};
+inline const LabelLayout kLabel5{.geometry = rect(5520, 3480, 1215, 255),
+                                 .text = kBlue,
+                                 .font = FontKind::Gothic9Underlined,
+                                 .caption = "プレーヤー"};
+inline const LabelLayout kMuki{
+    .geometry = rect(6840, 3480, 375, 375), .text = kBlue, .font = FontKind::Gothic12};
+inline const LabelLayout kDrow{.geometry = rect(5520, 3840, 1215, 255), .text = kRed};
 
 // The colour dialog.
 constexpr int kColorClientWidth = 2385;
