@@ -34,7 +34,7 @@ struct LabelLayout {
     QRect geometry;
     QColor back = kTableBack;
     TextColour textKind = TextColour::Fixed;
-    QColor text; // when textKind is Fixed
+    QColor text{}; // when textKind is Fixed
     FontKind font = FontKind::Default;
     bool border = false;
     bool alignRight = false;
