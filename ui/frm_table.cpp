@@ -125,6 +125,18 @@ void FrmTable::centreOnScreen() {
     move(frame.topLeft());
 }
 
+// A click on the table while a message box or dialog waits over it can make the table the
+// active window where no window manager keeps the dialog in front; give the activation back so
+// that the keyboard still answers the dialog.
+bool FrmTable::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != this)
+            modal->activateWindow();
+    }
+    return QMainWindow::event(event);
+}
+
 void FrmTable::closeEvent(QCloseEvent* event) {
     emit closeRequested();
     QMainWindow::closeEvent(event);

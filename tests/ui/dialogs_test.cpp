@@ -62,6 +62,20 @@ private slots:
         QVERIFY(modal);
     }
 
+    void aClickOnTheTableLeavesTheKeyboardWithTheBox() {
+        ModalAnswerer answerer;
+        bool keptActive = false;
+        answerer.then([&](QWidget* w) {
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            window->activateWindow(); // as a click on the blocked table does under X
+            QTest::qWait(50);
+            keptActive = QApplication::activeWindow() == w;
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        table->message("このカードは出せません");
+        QVERIFY(keptActive);
+    }
+
     void question_data() {
         QTest::addColumn<Answer>("defaultButton");
         QTest::addColumn<QString>("press"); // "enter" or a button's text
