@@ -222,6 +222,24 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
+    void theAboutBoxOpenedDuringAPauseHoldsIt() {
+        QtTable slow(*window, 100);
+        ModalAnswerer answerer;
+        QElapsedTimer clock;
+        qint64 closedAt = 0;
+        answerer.then([&](QWidget* w) {
+            QTest::qWait(400); // well past the end of the pause
+            closedAt = clock.elapsed();
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        QTimer::singleShot(20, [&] { slow.showAbout(); });
+        clock.start();
+        slow.pause();
+        QVERIFY(closedAt >= 400);
+        QVERIFY(clock.elapsed() >= closedAt);
+        QVERIFY(!slow.closing());
+    }
+
     void pauseKeepsTheWindowLive() {
         QtTable slow(*window, 300);
         int ticks = 0;
