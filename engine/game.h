@@ -39,8 +39,6 @@ public:
     void scoreGame();
     void computerTurns();
 
-    const Module1& record() const { return state; }
-
 private:
     void dealNewGame();
     void fillStock(int count, std::uint64_t taken);

@@ -28,14 +28,12 @@ std::string labelName(Label label) {
 
 void FakeTable::setCaption(Label label, std::string_view text) {
     labels[key(label)].caption = std::string(text);
-    if (logCaptions && !isRow(label.element))
+    if (!isRow(label.element))
         log.push_back(labelName(label) + " = " + std::string(text));
 }
 
 void FakeTable::message(std::string_view text) {
     log.push_back("message: " + std::string(text));
-    if (onMessage)
-        onMessage();
 }
 
 std::vector<std::string> FakeTable::messages() const {

@@ -21,7 +21,8 @@ struct LabelState {
 };
 
 // A recording table: keeps the current state of every label, logs every message, question,
-// dialog and pause, answers from scripts, and runs scripted actions during pauses.
+// dialog and pause and every caption outside the card rows, answers from scripts, and runs
+// scripted actions during pauses.
 class FakeTable final : public Table {
 public:
     void setCaption(Label label, std::string_view text) override;
@@ -46,12 +47,10 @@ public:
     ColourChoice unscriptedColour = ColourChoice::Closed;
     std::deque<std::function<void()>> duringPause; // one action per pause, in order
     std::function<void()> everyPause;              // run at every pause after the above
-    std::function<void()> onMessage;               // run while an OK box is open
     int pauses = 0;
     int busyOnCalls = 0;
     bool busy = false;
     bool isClosing = false;
-    bool logCaptions = true; // captions of the labels outside the card rows go to the log
 
 private:
     static std::pair<int, int> key(Label label) {

@@ -28,7 +28,6 @@ public:
         steps.clear();
         texts.clear();
         titles.clear();
-        unanswered = 0;
     }
 
     // Steps for the usual answers.
@@ -66,7 +65,6 @@ private:
         titles << w->windowTitle();
         if (steps.empty()) {
             // Unscripted: a message box takes its default button, any other dialog its close.
-            ++unanswered;
             if (box && box->defaultButton())
                 box->defaultButton()->click();
             else
