@@ -50,7 +50,6 @@ public:
 
     QStringList texts; // the text of each message box, or the title of another dialog
     QStringList titles;
-    int unanswered = 0; // modal windows that found no step left
 
 private:
     void poll() {
