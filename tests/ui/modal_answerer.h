@@ -41,9 +41,6 @@ public:
             QFAIL(qPrintable("no button " + text));
         };
     }
-    static Step pressKey(Qt::Key key) {
-        return [key](QWidget* w) { QTest::keyClick(w, key); };
-    }
     static Step closeBox() {
         return [](QWidget* w) { w->close(); };
     }
