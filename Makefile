@@ -6,8 +6,9 @@ BUILD_PACKAGES := cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchma
                   qt6-base-dev libgl-dev fonts-ipafont-gothic
 TEST_PACKAGES := xvfb xauth clang libclang-rt-14-dev
 JOBS := $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: run test deps test-deps build format clean
+.PHONY: run test deps build install format clean
 
 # Installs the Debian packages that are not there yet.
 deps:
@@ -31,6 +32,10 @@ run: build
 test: build
 	@$(MAKE) --no-print-directory deps PACKAGES="$(TEST_PACKAGES)"
 	ctest --preset default -j $(JOBS)
+
+# The program, its launcher entry and its icon, under PREFIX.
+install: build
+	$(if $(filter /usr%,$(PREFIX)),$(SUDO)) cmake --install build --prefix $(PREFIX)
 
 format:
 	cmake --build --preset default --target format
