@@ -38,6 +38,13 @@ void FrmTable::buildMenu() {
     connect(aboutAction, &QAction::triggered, this, &FrmTable::aboutClicked);
 }
 
+const QFont& FrmTable::fontOf(layout::FontKind kind) {
+    auto& font = fonts[static_cast<std::size_t>(kind)];
+    if (!font)
+        font = fontFor(kind);
+    return *font;
+}
+
 TableLabel* FrmTable::makeLabel(int index, const layout::LabelLayout& look) {
     auto* label = new TableLabel(index, client);
     label->setGeometry(look.geometry);
@@ -53,7 +60,7 @@ TableLabel* FrmTable::makeLabel(int index, const layout::LabelLayout& look) {
         label->setTextColour(QApplication::palette().color(QPalette::Text));
         break;
     }
-    label->setFont(fontFor(look.font));
+    label->setFont(fontOf(look.font));
     label->setBorder(look.border);
     label->setAlignRight(look.alignRight);
     label->setCaption(QString::fromUtf8(look.caption));

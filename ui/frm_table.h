@@ -4,8 +4,10 @@
 #include "table_label.h"
 #include "table_layout.h"
 
+#include <QFont>
 #include <QMainWindow>
 #include <array>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -42,6 +44,7 @@ protected:
 
 private:
     TableLabel* makeLabel(int index, const layout::LabelLayout& look);
+    const QFont& fontOf(layout::FontKind kind);
     void buildMenu();
     void buildTable();
 
@@ -58,6 +61,8 @@ private:
     TableLabel* label5 = nullptr;
     TableLabel* muki = nullptr;
     TableLabel* drow = nullptr;
+    // One font per kind, made once: a hundred and more labels share them.
+    std::array<std::optional<QFont>, 3> fonts;
 };
 
 } // namespace zorbin::ui
