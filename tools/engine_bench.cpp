@@ -11,6 +11,14 @@ using namespace zorbin;
 
 namespace {
 
+// A game with no window and a fixed seed.
+struct SilentGame {
+    Module1 state;
+    tools::SilentTable table;
+    SeededRandom random{42};
+    Game game{state, table, random};
+};
+
 // Seat 0 clicks its first playable card, else the pile; questions take their default.
 void playToTheEnd(Module1& state, Game& game) {
     game.mnuStartClick();
@@ -29,10 +37,9 @@ void playToTheEnd(Module1& state, Game& game) {
 }
 
 void BM_WholeGame(benchmark::State& bench) {
-    Module1 state;
-    tools::SilentTable table;
-    SeededRandom random(42);
-    Game game(state, table, random);
+    SilentGame silent;
+    Module1& state = silent.state;
+    Game& game = silent.game;
     for (auto _ : bench) {
         playToTheEnd(state, game);
         benchmark::DoNotOptimize(state.scores);
@@ -42,13 +49,12 @@ void BM_WholeGame(benchmark::State& bench) {
 BENCHMARK(BM_WholeGame);
 
 void BM_Deal(benchmark::State& bench) {
-    Module1 state;
-    tools::SilentTable table;
-    SeededRandom random(42);
-    Game game(state, table, random);
+    SilentGame silent;
+    Module1& state = silent.state;
+    Game& game = silent.game;
     // A game over at once, so the click deals and nothing more: the first card decides on a
     // computer seat, which then finds gameOn cleared by the pause.
-    table.onPause = [&state] { state.gameOn = 0; };
+    silent.table.onPause = [&state] { state.gameOn = 0; };
     for (auto _ : bench) {
         state.gameOn = 0;
         game.mnuStartClick();
@@ -58,10 +64,9 @@ void BM_Deal(benchmark::State& bench) {
 BENCHMARK(BM_Deal);
 
 void BM_CheckPlay(benchmark::State& bench) {
-    Module1 state;
-    tools::SilentTable table;
-    SeededRandom random(42);
-    Game game(state, table, random);
+    SilentGame silent;
+    Module1& state = silent.state;
+    Game& game = silent.game;
     state.topCard = 42;
     state.drawPenalty = 1;
     state.turn = 0;
@@ -78,10 +83,9 @@ void BM_CheckPlay(benchmark::State& bench) {
 BENCHMARK(BM_CheckPlay);
 
 void BM_CardInfo(benchmark::State& bench) {
-    Module1 state;
-    tools::SilentTable table;
-    SeededRandom random(42);
-    Game game(state, table, random);
+    SilentGame silent;
+    Module1& state = silent.state;
+    Game& game = silent.game;
     int id = 0;
     for (auto _ : bench) {
         game.cardInfo(id);
