@@ -4,7 +4,7 @@ namespace zorbin {
 
 void Game::pickColour() {
     if (state.cpuTurn == 0) {
-        const ColourChoice choice = table.chooseColour();
+        const ColourChoice choice = chooseColour();
         if (choice != ColourChoice::Closed)
             command1Click(static_cast<int>(choice));
     } else {

@@ -6,8 +6,9 @@
 namespace zorbin {
 
 void Game::mnuStartClick() {
-    if (state.gameOn == 1)
+    if (humanActing || state.gameOn == 1)
         return;
+    const HumanAction action(humanActing);
     table.setBusy(true);
     dealNewGame();
     nextTurn();

@@ -4,8 +4,9 @@
 namespace zorbin {
 
 void Game::yamaClick() {
-    if (state.gameOn == 0 || state.turn != 0)
+    if (humanActing || state.gameOn == 0 || state.turn != 0)
         return;
+    const HumanAction action(humanActing);
     drawCards(0);
 }
 

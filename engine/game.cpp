@@ -6,17 +6,33 @@ Game::Game(Module1& state, Table& table, RandomSource& random)
     : state(state), table(table), random(random) {}
 
 void Game::mnuHelpAboutClick() {
+    if (dialogsOpen > 0)
+        return;
+    const OpenDialog open(dialogsOpen);
     table.showAbout();
 }
 
 // Once the program is closing nothing more is shown; a question takes its default answer.
 void Game::say(std::string_view text) {
-    if (!table.closing())
-        table.message(text);
+    if (table.closing())
+        return;
+    const OpenDialog open(dialogsOpen);
+    table.message(text);
 }
 
 Answer Game::ask(std::string_view text, Answer defaultButton) {
-    return table.closing() ? defaultButton : table.ask(text, defaultButton);
+    if (table.closing())
+        return defaultButton;
+    const OpenDialog open(dialogsOpen);
+    return table.ask(text, defaultButton);
+}
+
+// Closed, like the close box, once the program is closing.
+ColourChoice Game::chooseColour() {
+    if (table.closing())
+        return ColourChoice::Closed;
+    const OpenDialog open(dialogsOpen);
+    return table.chooseColour();
 }
 
 } // namespace zorbin

@@ -17,12 +17,12 @@ class Game {
 public:
     Game(Module1& state, Table& table, RandomSource& random);
 
-    // Window events.
+    // Window events. Each is ignored while another action of the human is still running.
     void mnuStartClick();
     void cardClick(Element row, int index); // only player1 reacts
     void yamaClick();
     void command1Click(int index); // colour choice: 0 red, 1 blue, 2 yellow, 3 green
-    void mnuHelpAboutClick();
+    void mnuHelpAboutClick(); // also during a pause, but never over another window of the rules
 
     // Rule procedures.
     void cardInfo(int id);
@@ -49,10 +49,39 @@ private:
     int chooseComputerSlot();
     void say(std::string_view text);
     Answer ask(std::string_view text, Answer defaultButton);
+    ColourChoice chooseColour();
+
+    // Marks an action of the human as running for as long as it lives.
+    class HumanAction {
+    public:
+        explicit HumanAction(bool& running) : running(running) { running = true; }
+        ~HumanAction() { running = false; }
+        HumanAction(const HumanAction&) = delete;
+        HumanAction& operator=(const HumanAction&) = delete;
+
+    private:
+        bool& running;
+    };
+    // Counts a modal window of the rules as open for as long as it lives.
+    class OpenDialog {
+    public:
+        explicit OpenDialog(int& open) : open(open) { ++open; }
+        ~OpenDialog() { --open; }
+        OpenDialog(const OpenDialog&) = delete;
+        OpenDialog& operator=(const OpenDialog&) = delete;
+
+    private:
+        int& open;
+    };
 
     Module1& state;
     Table& table;
     RandomSource& random;
+    // The rules see one action at a time. A pause or a modal window runs a nested event loop,
+    // which can deliver a click that was queued before it began; while an action of the human
+    // runs, or a window of the rules is open, such a click is dropped.
+    bool humanActing = false;
+    int dialogsOpen = 0;
 };
 
 } // namespace zorbin

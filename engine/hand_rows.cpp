@@ -14,6 +14,9 @@ void Game::showCard(int slot) {
 }
 
 void Game::removeCard(int slot) {
+    // A seat without a row has no card to take out.
+    if (state.turn < 0 || state.turn >= kSeats)
+        return;
     auto& hand = state.hands[state.turn];
     const int last = state.handCount[state.turn] - 1;
     for (int i = slot; i <= last; ++i) {

@@ -44,6 +44,8 @@ struct Module1 {
     // The scratch pair written by cardInfo; faces always point at static texts.
     Rgb cardColour = kBlack;
     std::string_view cardFace;
+
+    friend bool operator==(const Module1&, const Module1&) = default;
 };
 
 } // namespace zorbin

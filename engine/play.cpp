@@ -4,12 +4,13 @@
 namespace zorbin {
 
 void Game::cardClick(Element row, int index) {
-    if (row != Element::player1)
+    if (humanActing || row != Element::player1)
         return;
     if (state.gameOn == 0 || state.turn != 0)
         return;
     if (index < 0 || index >= kRowSlots || state.hands[0][index] == kNoCard)
         return;
+    const HumanAction action(humanActing);
     playCard(index);
     if (state.gameOn != 0)
         computerTurns();

@@ -8,19 +8,21 @@
 namespace zorbin {
 
 // The labels of the table window that the rules paint, by their element names.
+// The card rows come first and in seat order: seat p's row is element p.
 enum class Element : std::uint8_t {
-    player1, // seat 0's card row, index 0..24
-    player2,
-    player3,
-    player4,
-    tensu,    // score labels, index 0..3
-    callMark, // one-card call marks, index 0..3
-    ba,       // discard top
-    yama,     // draw pile
-    Label5,   // whose turn
-    muki,     // direction arrow
-    drow,     // draw-two / draw-four announcement
+    player1 = 0, // seat 0's card row, index 0..24
+    player2 = 1,
+    player3 = 2,
+    player4 = 3,
+    tensu = 4,    // score labels, index 0..3
+    callMark = 5, // one-card call marks, index 0..3
+    ba = 6,       // discard top
+    yama = 7,     // draw pile
+    Label5 = 8,   // whose turn
+    muki = 9,     // direction arrow
+    drow = 10,    // draw-two / draw-four announcement
 };
+inline constexpr int kElementCount = 11;
 
 struct Label {
     Element element;
@@ -28,9 +30,15 @@ struct Label {
     friend constexpr bool operator==(Label, Label) = default;
 };
 
+// The card row of a seat 0..3.
 constexpr Element rowOf(int seat) {
     return static_cast<Element>(seat);
 }
+constexpr bool isRow(Element element) {
+    return element <= Element::player4;
+}
+static_assert(rowOf(0) == Element::player1 && rowOf(3) == Element::player4);
+static_assert(!isRow(Element::tensu) && static_cast<int>(Element::drow) == kElementCount - 1);
 
 enum class Answer : std::uint8_t { Yes, No };
 

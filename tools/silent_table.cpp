@@ -8,10 +8,6 @@ namespace zorbin::tools {
 
 namespace {
 
-bool isRow(Element e) {
-    return static_cast<int>(e) < kSeats;
-}
-
 constexpr std::string_view kFaces[kKindsPerColour] = {"0", "1", "2", "3", "4",  "5", "6", "7",
                                                       "8", "9", "R", "S", "D2", "W", "D4"};
 

@@ -98,17 +98,29 @@ void FrmTable::buildTable() {
     drow = makeLabel(0, layout::kDrow);
 }
 
+namespace {
+
+// The label at `index` of an array, or none when the index lies outside it.
+template <std::size_t N>
+TableLabel* at(const std::array<TableLabel*, N>& labels, int index) {
+    const bool inside = index >= 0 && static_cast<std::size_t>(index) < N;
+    Q_ASSERT_X(inside, "FrmTable::label", "index outside the element array");
+    return inside ? labels[static_cast<std::size_t>(index)] : nullptr;
+}
+
+} // namespace
+
 TableLabel* FrmTable::label(Label label) const {
     switch (label.element) {
     case Element::player1:
     case Element::player2:
     case Element::player3:
     case Element::player4:
-        return rows[static_cast<int>(label.element)][label.index];
+        return at(rows[static_cast<std::size_t>(label.element)], label.index);
     case Element::tensu:
-        return tensuLabels[label.index];
+        return at(tensuLabels, label.index);
     case Element::callMark:
-        return callMarks[label.index];
+        return at(callMarks, label.index);
     case Element::ba:
         return ba;
     case Element::yama:

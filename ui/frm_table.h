@@ -22,6 +22,7 @@ class FrmTable final : public QMainWindow {
 public:
     explicit FrmTable(QWidget* parent = nullptr);
 
+    // The label an element names, or none for an index outside its array.
     TableLabel* label(Label label) const;
     TableLabel* seatCaption(int seat) const { return seatCaptions[seat]; }
     QWidget* clientArea() const { return client; }

@@ -35,19 +35,23 @@ QtTable::QtTable(FrmTable& window, int pauseMilliseconds)
 }
 
 void QtTable::setCaption(Label label, std::string_view text) {
-    window.label(label)->setCaption(toQString(text));
+    if (TableLabel* shown = window.label(label))
+        shown->setCaption(toQString(text));
 }
 
 void QtTable::setBackColour(Label label, Rgb colour) {
-    window.label(label)->setBackColour(toQColor(colour));
+    if (TableLabel* shown = window.label(label))
+        shown->setBackColour(toQColor(colour));
 }
 
 void QtTable::setTextColour(Label label, Rgb colour) {
-    window.label(label)->setTextColour(toQColor(colour));
+    if (TableLabel* shown = window.label(label))
+        shown->setTextColour(toQColor(colour));
 }
 
 void QtTable::setVisible(Label label, bool visible) {
-    window.label(label)->setVisible(visible);
+    if (TableLabel* shown = window.label(label))
+        shown->setVisible(visible);
 }
 
 bool QtTable::runModal(QDialog& dialog) {

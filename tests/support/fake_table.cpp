@@ -1,16 +1,16 @@
 #include "fake_table.h"
 
+#include <iterator>
+
 namespace zorbin::test {
 
 namespace {
 
-const char* const kElementNames[] = {"player1", "player2",  "player3", "player4",
-                                     "tensu",   "callMark", "ba",      "yama",
-                                     "Label5",  "muki",     "drow"};
-
-bool isRow(Element e) {
-    return static_cast<int>(e) <= static_cast<int>(Element::player4);
-}
+// Indexed by the element's value.
+constexpr const char* kElementNames[] = {"player1", "player2",  "player3", "player4",
+                                         "tensu",   "callMark", "ba",      "yama",
+                                         "Label5",  "muki",     "drow"};
+static_assert(std::size(kElementNames) == kElementCount);
 
 const char* answerName(Answer a) {
     return a == Answer::Yes ? "Yes" : "No";
@@ -27,6 +27,7 @@ std::string labelName(Label label) {
 }
 
 void FakeTable::setCaption(Label label, std::string_view text) {
+    ++writes;
     labels[key(label)].caption = std::string(text);
     if (!isRow(label.element))
         log.push_back(labelName(label) + " = " + std::string(text));
@@ -34,6 +35,8 @@ void FakeTable::setCaption(Label label, std::string_view text) {
 
 void FakeTable::message(std::string_view text) {
     log.push_back("message: " + std::string(text));
+    if (whileOpen)
+        whileOpen();
 }
 
 std::vector<std::string> FakeTable::messages() const {
@@ -52,6 +55,8 @@ Answer FakeTable::ask(std::string_view text, Answer defaultButton) {
     }
     log.push_back("ask: " + std::string(text) + " [default " + answerName(defaultButton) + "] -> " +
                   answerName(answer));
+    if (whileOpen)
+        whileOpen();
     return answer;
 }
 
@@ -63,11 +68,15 @@ ColourChoice FakeTable::chooseColour() {
     }
     static const char* const names[] = {"red", "blue", "yellow", "green", "closed"};
     log.push_back(std::string("colour dialog -> ") + names[static_cast<int>(choice)]);
+    if (whileOpen)
+        whileOpen();
     return choice;
 }
 
 void FakeTable::showAbout() {
     log.push_back("about");
+    if (whileOpen)
+        whileOpen();
 }
 
 void FakeTable::setBusy(bool on) {

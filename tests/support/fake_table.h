@@ -22,13 +22,22 @@ struct LabelState {
 
 // A recording table: keeps the current state of every label, logs every message, question,
 // dialog and pause and every caption outside the card rows, answers from scripts, and runs
-// scripted actions during pauses.
+// scripted actions during pauses and while a window is open.
 class FakeTable final : public Table {
 public:
     void setCaption(Label label, std::string_view text) override;
-    void setBackColour(Label label, Rgb colour) override { labels[key(label)].back = colour; }
-    void setTextColour(Label label, Rgb colour) override { labels[key(label)].text = colour; }
-    void setVisible(Label label, bool visible) override { labels[key(label)].visible = visible; }
+    void setBackColour(Label label, Rgb colour) override {
+        ++writes;
+        labels[key(label)].back = colour;
+    }
+    void setTextColour(Label label, Rgb colour) override {
+        ++writes;
+        labels[key(label)].text = colour;
+    }
+    void setVisible(Label label, bool visible) override {
+        ++writes;
+        labels[key(label)].visible = visible;
+    }
     void message(std::string_view text) override;
     Answer ask(std::string_view text, Answer defaultButton) override;
     ColourChoice chooseColour() override;
@@ -47,8 +56,10 @@ public:
     ColourChoice unscriptedColour = ColourChoice::Closed;
     std::deque<std::function<void()>> duringPause; // one action per pause, in order
     std::function<void()> everyPause;              // run at every pause after the above
+    std::function<void()> whileOpen; // run inside every message, question and dialog
     int pauses = 0;
     int busyOnCalls = 0;
+    int writes = 0; // label properties set
     bool busy = false;
     bool isClosing = false;
 
