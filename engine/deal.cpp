@@ -6,7 +6,7 @@
 namespace zorbin {
 
 void Game::mnuStartClick() {
-    if (humanActing || state.gameOn == 1)
+    if (inputBlocked() || state.gameOn == 1)
         return;
     const HumanAction action(humanActing);
     table.setBusy(true);

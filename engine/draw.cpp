@@ -4,7 +4,7 @@
 namespace zorbin {
 
 void Game::yamaClick() {
-    if (humanActing || state.gameOn == 0 || state.turn != 0)
+    if (inputBlocked() || state.gameOn == 0 || state.turn != 0)
         return;
     const HumanAction action(humanActing);
     drawCards(0);

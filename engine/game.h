@@ -50,6 +50,8 @@ private:
     void say(std::string_view text);
     Answer ask(std::string_view text, Answer defaultButton);
     ColourChoice chooseColour();
+    // While an action of the human runs or any modal window is open, the table takes no input.
+    bool inputBlocked() const { return humanActing || dialogsOpen > 0; }
 
     // Marks an action of the human as running for as long as it lives.
     class HumanAction {

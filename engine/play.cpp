@@ -4,7 +4,7 @@
 namespace zorbin {
 
 void Game::cardClick(Element row, int index) {
-    if (humanActing || row != Element::player1)
+    if (inputBlocked() || row != Element::player1)
         return;
     if (state.gameOn == 0 || state.turn != 0)
         return;

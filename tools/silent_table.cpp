@@ -58,6 +58,13 @@ void SilentTable::setVisible(Label label, bool visible) {
 void SilentTable::message(std::string_view text) {
     if (text == text::kHandFull)
         ++handFullMessages;
+    if (onMessage)
+        onMessage();
+}
+
+void SilentTable::showAbout() {
+    if (onAbout)
+        onAbout();
 }
 
 Answer SilentTable::ask(std::string_view text, Answer defaultButton) {

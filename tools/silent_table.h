@@ -29,10 +29,10 @@ public:
     void message(std::string_view text) override;
     Answer ask(std::string_view text, Answer defaultButton) override;
     ColourChoice chooseColour() override;
-    void showAbout() override {}
+    void showAbout() override;
     void setBusy(bool) override {}
     void pause() override;
-    bool closing() const override { return false; }
+    bool closing() const override { return isClosing; }
 
     // Whether every row shows its hand: slots up to the count visible, the rest hidden, the
     // human's cards face up as dealt and drawn, the computers' face down. A row is looked at
@@ -42,6 +42,9 @@ public:
     std::function<Answer(std::string_view text, Answer defaultButton)> answer;
     std::function<ColourChoice()> colour;
     std::function<void()> onPause;
+    std::function<void()> onMessage; // inside each OK box
+    std::function<void()> onAbout;   // inside each About box
+    bool isClosing = false;
     // Set to count the draws that the empty stock stops short.
     const Module1* watched = nullptr;
 

@@ -66,6 +66,16 @@ long parseNumber(const char* text, const char* option, long min) {
     return static_cast<long>(value);
 }
 
+// Any 64-bit seed, 0 to 2^64 - 1, in decimal; strtoull would take a sign and wrap it round.
+std::uint64_t parseSeed(const char* text) {
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || text[0] < '0' || text[0] > '9')
+        usageError(std::string("bad value for --seed: '") + text + "'");
+    return static_cast<std::uint64_t>(value);
+}
+
 Options parse(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
@@ -81,7 +91,7 @@ Options parse(int argc, char** argv) {
         } else if (arg == "--games") {
             options.games = parseNumber(value(), "--games", 1);
         } else if (arg == "--seed") {
-            options.seed = static_cast<std::uint64_t>(parseNumber(value(), "--seed", 0));
+            options.seed = parseSeed(value());
         } else if (arg == "--max-actions") {
             options.maxActions = parseNumber(value(), "--max-actions", 1);
         } else if (arg == "--policy") {

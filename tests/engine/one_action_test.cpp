@@ -104,6 +104,17 @@ TEST_F(OneAction, TheAboutBoxOpensInAPauseButNeverOverAnotherWindow) {
     EXPECT_EQ(m.turn, 0);
 }
 
+TEST_F(OneAction, NothingActsWhileTheAboutBoxIsOpenBetweenTurns) {
+    position(7, 0);
+    hand(0, {3, 40});
+    computersHoldRedNumbers();
+    stock({50, 51});
+    clickEverythingWhileOpen();
+    game.mnuHelpAboutClick();
+    EXPECT_EQ(windowsSeen, 1);
+    EXPECT_EQ(handOf(0), (std::vector<int>{3, 40}));
+}
+
 TEST_F(OneAction, ClicksAfterAnActionHasEndedAreHeardAgain) {
     position(7, 0);
     hand(0, {40, 3});
