@@ -9,6 +9,12 @@
 
 namespace zorbin::ui {
 
+namespace {
+
+const QColor kFrameColour(64, 64, 64);
+
+} // namespace
+
 TableLabel::TableLabel(int index, QWidget* parent) : QWidget(parent), slotIndex(index) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -36,34 +42,68 @@ void TableLabel::setTextColour(const QColor& colour) {
 
 void TableLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), back);
-    QRect inner = rect();
-    if (border) {
-        painter.setPen(QColor(64, 64, 64));
-        painter.drawRect(inner.adjusted(0, 0, -1, -1));
-        inner.adjust(2, 1, -1, -1);
-    }
+    if (!border)
+        painter.fillRect(rect(), back);
+    const QRectF area = border ? paintFramed(painter) : QRectF(rect());
     painter.setPen(fore);
-    drawCaption(painter, inner);
+    drawCaption(painter, area);
+}
+
+// The frame is laid on whole device pixels, as many on each side (one at ratio 1, two at 1.5
+// and 2), and out to the very edge of the pixels the widget covers, so that nothing of the
+// card's colour shows outside it at any pixel ratio. Returns the caption's area, in logical
+// pixels: inside the frame, with a pixel to spare on the left.
+QRectF TableLabel::paintFramed(QPainter& painter) const {
+    const QTransform toDevice = painter.deviceTransform();
+    const QRectF mapped = toDevice.mapRect(QRectF(rect()));
+    // Qt gives a widget the device pixels from the rounded left edge to the rounded right.
+    const QRect covered(QPoint(qRound(mapped.left()), qRound(mapped.top())),
+                        QPoint(qRound(mapped.right()) - 1, qRound(mapped.bottom()) - 1));
+    const int width = std::max(1, qRound(toDevice.m11()));
+    const QRect inside = covered.adjusted(width, width, -width, -width);
+    painter.save();
+    painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
+    painter.fillRect(covered, kFrameColour);
+    painter.fillRect(inside, back);
+    painter.restore();
+    return toDevice.inverted().mapRect(QRectF(inside)).adjusted(1, 0, 0, 0);
 }
 
 // Captions wrap within the label, a word too long for it at any letter. Lines stand one em
-// apart, as tight as the designed face sets them, so that a card shows three lines.
-void TableLabel::drawCaption(QPainter& painter, const QRect& area) const {
+// apart, as tight as the designed face sets them, so that a card shows three lines. Where they
+// would still overflow (the pile's "Zorbin (山)" in some faces), they move closer, measured from
+// the top of the first line's letters to the foot of the last's, so that every line shows whole.
+void TableLabel::drawCaption(QPainter& painter, const QRectF& area) const {
     QTextOption option((alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QTextLayout layout(text, font(), this);
+    QTextLayout layout(text, font(), painter.device());
     layout.setTextOption(option);
-    const QFontMetricsF metrics(font());
-    const qreal step = std::min(metrics.lineSpacing(), metrics.ascent() + metrics.descent() - 1);
     layout.beginLayout();
-    qreal y = area.top();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
         line.setLineWidth(area.width());
-        line.setPosition(QPointF(0, y - area.top()));
-        y += step;
-    }
     layout.endLayout();
+
+    const QFontMetricsF metrics(font(), painter.device());
+    qreal step = std::min(metrics.lineSpacing(), metrics.ascent() + metrics.descent() - 1);
+    qreal top = 0;
+    const int lines = layout.lineCount();
+    if (lines > 1) {
+        const auto ink = [&](int i) {
+            const QTextLine line = layout.lineAt(i);
+            return metrics.tightBoundingRect(text.mid(line.textStart(), line.textLength()));
+        };
+        const qreal above = -ink(0).top();
+        const qreal below = ink(lines - 1).bottom();
+        // A pixel clear of the border above and below.
+        const qreal room = area.height() - 2;
+        if (metrics.ascent() + (lines - 1) * step + below > room) {
+            step = std::max(qreal(1), (room - above - below) / (lines - 1));
+            top = above - metrics.ascent() + 1;
+        }
+    }
+    for (int i = 0; i < lines; ++i)
+        layout.lineAt(i).setPosition(QPointF(0, top + i * step));
+
     painter.save();
     painter.setClipRect(area);
     layout.draw(&painter, area.topLeft());

@@ -38,7 +38,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void drawCaption(QPainter& painter, const QRect& area) const;
+    QRectF paintFramed(QPainter& painter) const;
+    void drawCaption(QPainter& painter, const QRectF& area) const;
 
     int slotIndex;
     QString text;

@@ -155,6 +155,76 @@ private slots:
         QCOMPARE(QApplication::font().families().value(0), QString("ＭＳ Ｐゴシック"));
     }
 
+    // "Zorbin (山)" wraps to three lines; at every pixel ratio all three show between the
+    // borders, none cut off by them.
+    void thePileCaptionShowsWhole_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1") << qreal(1);
+        QTest::newRow("1.5") << qreal(1.5);
+        QTest::newRow("2") << qreal(2);
+    }
+    void thePileCaptionShowsWhole() {
+        QFETCH(qreal, ratio);
+        TableLabel* yama = window->label({Element::yama});
+        QImage image(yama->size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        yama->render(&image);
+        // Rows holding the caption's ink, inside the border; the border takes the outermost
+        // device pixel rows, and at most two.
+        const int border = qMax(1, qRound(ratio));
+        QList<int> inkRows;
+        for (int y = border; y < image.height() - border; ++y)
+            for (int x = border; x < image.width() - border; ++x)
+                if (qGray(image.pixel(x, y)) < 120) {
+                    inkRows << y;
+                    break;
+                }
+        QVERIFY(!inkRows.isEmpty());
+        // Ink in the rows next to the border would be letters cut off by it.
+        const QString rows = QString("ink rows %1 to %2 of %3")
+                                 .arg(inkRows.first())
+                                 .arg(inkRows.last())
+                                 .arg(image.height());
+        QVERIFY2(inkRows.first() > border, qPrintable(rows));
+        QVERIFY2(inkRows.last() < image.height() - border - 1, qPrintable(rows));
+        // The third line reaches down into the bottom quarter of the card.
+        QVERIFY2(inkRows.last() > image.height() * 3 / 4, qPrintable(rows));
+    }
+
+    // A card's frame is as wide on every side, in whole device pixels, with none of the card's
+    // colour outside it.
+    void framesAreEvenAtEveryRatio_data() { thePileCaptionShowsWhole_data(); }
+    void framesAreEvenAtEveryRatio() {
+        QFETCH(qreal, ratio);
+        TableLabel* card = window->label({Element::player1, 3});
+        card->setBackColour(QColor(255, 0, 0));
+        QImage image(card->size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        card->render(&image);
+        card->setBackColour(Qt::white);
+        const auto isRed = [&](int x, int y) { return image.pixel(x, y) == qRgb(255, 0, 0); };
+        const int midX = image.width() / 2, midY = image.height() / 2;
+        // The frame's width on each side, counted from the edge to the first red pixel.
+        int left = 0, right = 0, top = 0, bottom = 0;
+        while (!isRed(left, midY))
+            ++left;
+        while (!isRed(image.width() - 1 - right, midY))
+            ++right;
+        while (!isRed(midX, top))
+            ++top;
+        while (!isRed(midX, image.height() - 1 - bottom))
+            ++bottom;
+        const int want = qMax(1, qRound(ratio));
+        QCOMPARE(left, want);
+        QCOMPARE(right, want);
+        QCOMPARE(top, want);
+        QCOMPARE(bottom, want);
+        for (int x = 0; x < image.width(); ++x)
+            QVERIFY(!isRed(x, 0) && !isRed(x, image.height() - 1));
+        for (int y = 0; y < image.height(); ++y)
+            QVERIFY(!isRed(0, y) && !isRed(image.width() - 1, y));
+    }
+
     void eachSlotLiesOverItsLeftNeighbour() {
         for (int k = 1; k < 25; ++k) {
             TableLabel* left = window->label({Element::player2, k - 1});
