@@ -1,6 +1,7 @@
 #include "frm_table.h"
 
 #include "fonts.h"
+#include "frame_centring.h"
 #include "icons.h"
 #include "texts.h"
 
@@ -136,12 +137,8 @@ TableLabel* FrmTable::label(Label label) const {
 }
 
 void FrmTable::centreOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        centreFrameOn(*this, screen->availableGeometry());
 }
 
 // A click on the table while a message box or dialog waits over it can make the table the

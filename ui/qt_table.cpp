@@ -2,12 +2,15 @@
 
 #include "color_dialog.h"
 #include "frm_about.h"
+#include "frame_centring.h"
 #include "frm_table.h"
+#include "table_layout.h"
 #include "texts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -22,6 +25,15 @@ QColor toQColor(Rgb rgb) {
 
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A message box or question with the title, no icon, and room for a window manager to show
+// the title: a box as narrow as "成功！！" leaves it none.
+void prepareBox(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(layout::px(layout::kMessageMinWidth), 0), grid->rowCount(),
+                      0, 1, grid->columnCount());
 }
 
 } // namespace
@@ -68,6 +80,8 @@ bool QtTable::runModal(QDialog& dialog) {
     connect(this, &QtTable::stopWaiting, &loop, &QEventLoop::quit);
     dialog.setWindowModality(Qt::WindowModal);
     dialog.show();
+    // Shown first, so that a message box has sized itself to its text.
+    centreFrameOn(dialog, window.frameGeometry(), frameMargins(window));
     loop.exec();
     if (!finished) {
         closingDown = true;
@@ -79,6 +93,7 @@ bool QtTable::runModal(QDialog& dialog) {
 void QtTable::message(std::string_view text) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(text::kTitle), toQString(text),
                     QMessageBox::NoButton, &window);
+    prepareBox(box);
     QPushButton* ok = box.addButton(QString::fromUtf8(text::kOk), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -88,6 +103,7 @@ void QtTable::message(std::string_view text) {
 Answer QtTable::ask(std::string_view text, Answer defaultButton) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(text::kTitle), toQString(text),
                     QMessageBox::NoButton, &window);
+    prepareBox(box);
     QPushButton* yes = box.addButton(QString::fromUtf8(text::kYes), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QString::fromUtf8(text::kNo), QMessageBox::NoRole);
     box.setDefaultButton(defaultButton == Answer::Yes ? yes : no);

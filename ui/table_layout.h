@@ -97,6 +97,9 @@ inline const LabelLayout kMuki{
     .geometry = rect(6840, 3480, 375, 375), .text = kBlue, .font = FontKind::Gothic12};
 inline const LabelLayout kDrow{.geometry = rect(5520, 3840, 1215, 255), .text = kRed};
 
+// Message boxes and questions: wide enough for a title bar to show the title.
+constexpr int kMessageMinWidth = 3300;
+
 // The colour dialog.
 constexpr int kColorClientWidth = 2385;
 constexpr int kColorClientHeight = 1380;

@@ -51,11 +51,13 @@ private slots:
             iconless = box->icon() == QMessageBox::NoIcon;
             modal = box->windowModality() != Qt::NonModal && box->parentWidget() == window;
             okText = box->defaultButton()->text();
+            QVERIFY(box->width() >= 3300 / 15); // room for the title bar to show "Zorbin"
+            QVERIFY(box->textFormat() == Qt::PlainText);
             QCOMPARE(box->buttons().size(), 1);
             QTest::keyClick(box, Qt::Key_Return);
         });
-        table->message("このカードは出せません");
-        QCOMPARE(answerer.texts, QStringList{"このカードは出せません"});
+        table->message("成功！！");
+        QCOMPARE(answerer.texts, QStringList{"成功！！"});
         QCOMPARE(title, QString("Zorbin"));
         QCOMPARE(okText, QString("OK"));
         QVERIFY(iconless);
