@@ -1,9 +1,13 @@
 #include "program.h"
+#include "startup_checks.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    zorbin::DisplayCheck displayCheck;
     QApplication app(argc, argv);
+    displayCheck.started();
+    zorbin::warnWithoutJapaneseFont();
     zorbin::configureApplication();
     zorbin::Program program;
     program.show();

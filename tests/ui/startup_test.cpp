@@ -1,0 +1,77 @@
+// Starting the real program where something it needs is missing.
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir runtime;
+
+    // The environment of a desktop session with no display variables.
+    QProcessEnvironment bareEnvironment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+            env.remove(name);
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        return env;
+    }
+
+private slots:
+    void withoutADisplayItSaysWhatIsMissing_data() {
+        QTest::addColumn<QString>("variable"); // NAME=value, or empty
+        QTest::addColumn<QString>("named");
+        QTest::newRow("no DISPLAY at all") << QString() << "DISPLAY";
+        QTest::newRow("a DISPLAY that does not answer") << "DISPLAY=:97" << ":97";
+        QTest::newRow("an unknown platform") << "QT_QPA_PLATFORM=nonsense" << "\"nonsense\"";
+    }
+    void withoutADisplayItSaysWhatIsMissing() {
+        QFETCH(QString, variable);
+        QFETCH(QString, named);
+        QProcessEnvironment env = bareEnvironment();
+        if (!variable.isEmpty())
+            env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(ZORBIN_PROGRAM), {});
+        QVERIFY(program.waitForFinished(20000));
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError()).trimmed();
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY2(!err.contains('\n'), qPrintable(err)); // one line
+        QVERIFY2(err.startsWith("Zorbin: ") && err.contains(named), qPrintable(err));
+        QVERIFY2(err.contains(" / "), qPrintable(err)); // in Japanese, then in English
+    }
+
+    void withoutAJapaneseFontItNamesThePackageAndRunsOn() {
+        QTemporaryDir fonts;
+        QFile config(fonts.filePath("fonts.conf"));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">"
+                     "<fontconfig><cachedir>" +
+                     fonts.filePath("cache").toUtf8() + "</cachedir></fontconfig>");
+        config.close();
+        QProcessEnvironment env = bareEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("FONTCONFIG_FILE", config.fileName());
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(ZORBIN_PROGRAM), {});
+        QString err;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                program.waitForReadyRead(50);
+                err += QString::fromLocal8Bit(program.readAllStandardError());
+                return err.contains("fonts-ipafont-gothic");
+            },
+            20000));
+        QTest::qWait(300);
+        QCOMPARE(program.state(), QProcess::Running); // it goes on without the font
+        program.kill();
+        program.waitForFinished();
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
