@@ -1,5 +1,6 @@
 #include "program.h"
 #include "startup_checks.h"
+#include "termination.h"
 
 #include <QApplication>
 
@@ -11,5 +12,6 @@ int main(int argc, char* argv[]) {
     zorbin::configureApplication();
     zorbin::Program program;
     program.show();
+    zorbin::closeOnTerminate(program.frmTable);
     return QApplication::exec();
 }

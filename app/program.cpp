@@ -20,7 +20,7 @@ void Program::show() {
 void configureApplication() {
     QApplication::setApplicationName(QStringLiteral("Zorbin"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
-    QApplication::setWindowIcon(QIcon(ui::programIcon()));
+    QApplication::setWindowIcon(ui::programIcon());
     ui::installApplicationFont();
 }
 

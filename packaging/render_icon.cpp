@@ -1,16 +1,38 @@
-// Writes the program's icon, as drawn by the program itself, to a PNG file for the desktop.
+// Writes the program's icon, as the program itself draws it, for the desktop: PNGs at every
+// size under hicolor and a scalable SVG, named by the application id.
+//   render_icon ICON-THEME-DIR APP-ID
 #include "icons.h"
 
+#include <QDir>
 #include <QGuiApplication>
-
+#include <QPainter>
+#include <QSvgGenerator>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: render_icon OUTPUT.png\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: render_icon ICON-THEME-DIR APP-ID\n");
         return 2;
     }
-    return zorbin::ui::programIcon().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+    const QDir theme(QString::fromLocal8Bit(argv[1]));
+    const QString name = QString::fromLocal8Bit(argv[2]);
+    for (const int size : zorbin::ui::kIconSizes) {
+        const QString dir = QStringLiteral("%1x%1/apps").arg(size);
+        if (!theme.mkpath(dir) ||
+            !zorbin::ui::programIcon().pixmap(size, size).save(theme.filePath(dir + "/" + name + ".png")))
+            return 1;
+    }
+    if (!theme.mkpath(QStringLiteral("scalable/apps")))
+        return 1;
+    QSvgGenerator svg;
+    svg.setFileName(theme.filePath("scalable/apps/" + name + ".svg"));
+    svg.setSize(QSize(32, 32));
+    svg.setViewBox(QRect(0, 0, 32, 32));
+    svg.setTitle(QStringLiteral("Zorbin"));
+    QPainter painter(&svg);
+    painter.setRenderHint(QPainter::Antialiasing);
+    zorbin::ui::drawProgramIcon(painter);
+    return painter.end() ? 0 : 1;
 }

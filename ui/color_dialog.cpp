@@ -12,7 +12,7 @@ namespace zorbin::ui {
 ColorDialog::ColorDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("Color"));
     setWindowTitle(QString::fromUtf8(text::kColorTitle));
-    setWindowIcon(QIcon(colourDialogIcon()));
+    setWindowIcon(colourDialogIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);

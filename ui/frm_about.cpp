@@ -39,9 +39,10 @@ FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner) {
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    const QPixmap icon = programIcon();
-    picIcon->setPixmap(icon);
-    picIcon->setGeometry(QRect(layout::kPicIcon.topLeft(), icon.size()));
+    // The 32 x 32 picture, drawn for the pixel ratio of the screen the box opens on.
+    const QSize iconSize(32, 32);
+    picIcon->setPixmap(programIcon().pixmap(iconSize, devicePixelRatioF()));
+    picIcon->setGeometry(QRect(layout::kPicIcon.topLeft(), iconSize));
 
     lblTitle = makeLabel(this, "lblTitle", layout::kLblTitle, "ｱﾌﾟﾘｹｰｼｮﾝ ﾀｲﾄﾙ", true);
     lblVersion = makeLabel(this, "lblVersion", layout::kLblVersion, "ﾊﾞｰｼﾞｮﾝ", false);

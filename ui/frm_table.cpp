@@ -17,7 +17,7 @@ namespace zorbin::ui {
 
 FrmTable::FrmTable(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QString::fromUtf8(text::kTitle));
-    setWindowIcon(QIcon(programIcon()));
+    setWindowIcon(programIcon());
     // A resizable frame with system menu, minimise and close, but no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

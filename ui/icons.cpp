@@ -1,9 +1,9 @@
 #include "icons.h"
 
-#include "table_layout.h"
-
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 namespace zorbin::ui {
 
@@ -11,40 +11,73 @@ namespace {
 
 const QColor kQuarters[4] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(255, 255, 0),
                              QColor(0, 255, 0)};
+const QColor kOutline(40, 40, 40);
 
-QPixmap blank() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
+QIcon render(void (*draw)(QPainter&)) {
+    QIcon icon;
+    for (const int size : kIconSizes) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size / 32.0, size / 32.0);
+        draw(painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+// Made on first use, released with the application, while Qt can still release pixmaps.
+QIcon* programIconMade = nullptr;
+QIcon* colourIconMade = nullptr;
+
+void releaseIcons() {
+    delete programIconMade;
+    delete colourIconMade;
+    programIconMade = nullptr;
+    colourIconMade = nullptr;
+}
+
+const QIcon& once(QIcon*& icon, void (*draw)(QPainter&)) {
+    if (!icon) {
+        if (!programIconMade && !colourIconMade)
+            qAddPostRoutine(releaseIcons);
+        icon = new QIcon(render(draw));
+    }
+    return *icon;
 }
 
 } // namespace
 
-QPixmap programIcon() {
-    QPixmap pixmap = blank();
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    // Four cards fanned from the left, the front one white with a "Z".
+void drawProgramIcon(QPainter& p) {
     for (int i = 0; i < 4; ++i) {
-        p.setPen(QPen(QColor(40, 40, 40), 1));
+        p.setPen(QPen(kOutline, 1));
         p.setBrush(kQuarters[i]);
         p.drawRoundedRect(QRectF(2 + 4 * i, 3 + i, 14, 22), 2, 2);
     }
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(15, 6, 15, 23), 2, 2);
-    QFont font;
-    font.setBold(true);
-    font.setPixelSize(16);
-    p.setFont(font);
-    p.setPen(QColor(200, 0, 0));
-    p.drawText(QRectF(15, 6, 15, 23), Qt::AlignCenter, QStringLiteral("Z"));
-    return pixmap;
+    // The "Z" as a path, so that it scales with the drawing whatever the fonts.
+    QPainterPath z;
+    z.moveTo(18.5, 10.5);
+    z.lineTo(26.5, 10.5);
+    z.lineTo(18.5, 24.5);
+    z.lineTo(26.5, 24.5);
+    p.setPen(QPen(QColor(200, 0, 0), 2.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(z);
 }
 
-QPixmap colourDialogIcon() {
-    QPixmap pixmap = blank();
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+const QIcon& programIcon() {
+    return once(programIconMade, drawProgramIcon);
+}
+
+const QIcon& colourDialogIcon() {
+    return once(colourIconMade, drawColourDialogIcon);
+}
+
+void drawColourDialogIcon(QPainter& p) {
     const QRectF disc(2, 2, 28, 28);
     const int starts[4] = {90, 180, 0, 270}; // red top left, blue bottom left, ...
     for (int i = 0; i < 4; ++i) {
@@ -52,10 +85,9 @@ QPixmap colourDialogIcon() {
         p.setBrush(kQuarters[i]);
         p.drawPie(disc, starts[i] * 16, 90 * 16);
     }
-    p.setPen(QPen(QColor(40, 40, 40), 1));
+    p.setPen(QPen(kOutline, 1));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(disc);
-    return pixmap;
 }
 
 } // namespace zorbin::ui

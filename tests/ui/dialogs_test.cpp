@@ -163,6 +163,12 @@ private slots:
             QCOMPARE(dialog.command1(i - 1)->nextInFocusChain(), dialog.command1(i));
     }
 
+    void everyColourDialogSharesOneIcon() {
+        ColorDialog first(window), second(window);
+        QCOMPARE(first.windowIcon().cacheKey(), second.windowIcon().cacheKey());
+        QVERIFY(first.windowIcon().availableSizes().contains(QSize(64, 64)));
+    }
+
     void aboutBox() {
         FrmAbout about(window);
         QCOMPARE(about.windowTitle(), QString("Zorbinのﾊﾞｰｼﾞｮﾝ情報"));

@@ -44,6 +44,20 @@ private slots:
         QVERIFY2(err.contains(" / "), qPrintable(err)); // in Japanese, then in English
     }
 
+    void aTerminateSignalClosesItCleanly() {
+        QProcessEnvironment env = bareEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(ZORBIN_PROGRAM), {});
+        QVERIFY(program.waitForStarted());
+        QTest::qWait(500);
+        program.terminate(); // SIGTERM, as a desktop sends at log-out
+        QVERIFY(program.waitForFinished(5000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
+
     void withoutAJapaneseFontItNamesThePackageAndRunsOn() {
         QTemporaryDir fonts;
         QFile config(fonts.filePath("fonts.conf"));

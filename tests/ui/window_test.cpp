@@ -62,7 +62,10 @@ private slots:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(window->minimumSize() != window->maximumSize()); // resizable
         QVERIFY(!window->windowIcon().isNull());
-        QCOMPARE(window->windowIcon().availableSizes().value(0), QSize(32, 32));
+        // Drawn at every size a desktop asks for, so it stays sharp at any pixel ratio.
+        const QList<QSize> sizes = window->windowIcon().availableSizes();
+        for (int size : {16, 32, 48, 64, 128, 256})
+            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
     }
 
     void menu() {
