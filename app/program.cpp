@@ -8,7 +8,7 @@
 
 namespace zorbin {
 
-Program::Program() {
+Program::Program(int pauseMilliseconds) : table(frmTable, pauseMilliseconds) {
     ui::connectGame(frmTable, game);
 }
 

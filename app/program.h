@@ -11,12 +11,13 @@ namespace zorbin {
 // The whole program as it runs: the one state record, the table window, its table, the
 // clock-seeded random source and the game, wired together. main() makes one and shows it.
 struct Program {
-    Program();
+    // pauseMilliseconds: the computer players' pause; the tools shorten it.
+    explicit Program(int pauseMilliseconds = 1000);
     void show();
 
     Module1 state;
     ui::FrmTable frmTable;
-    ui::QtTable table{frmTable};
+    ui::QtTable table;
     ClockRandom random;
     Game game{state, table, random};
 };

@@ -1,0 +1,106 @@
+// Plays thousands of games on the real window with real mouse events and a short computer
+// pause, printing the resident memory as it goes, to show that it stays flat.
+//   soak_window [GAMES]      (default 5000; run it offscreen or under Xvfb)
+// Seat 0 clicks its first playable card, else the pile; boxes take their default button and
+// the colour dialog a colour in turn.
+#include "color_dialog.h"
+#include "program.h"
+#include "silent_table.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+using namespace zorbin;
+
+namespace {
+
+double residentMb() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+// The first slot of seat 0 the rules would take, judged on a copy of the record.
+int firstPlayable(const Module1& state) {
+    Module1 copy = state;
+    tools::SilentTable silent;
+    SeededRandom unused(0);
+    Game probe(copy, silent, unused);
+    for (int s = 0; s < copy.handCount[0]; ++s) {
+        probe.checkPlay(s);
+        if (copy.cannotPlay == 0)
+            return s;
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const long games = argc > 1 ? std::atol(argv[1]) : 5000;
+    if (games < 1) {
+        std::fprintf(stderr, "usage: soak_window [GAMES]\n");
+        return 2;
+    }
+    configureApplication();
+    Program program(1);
+    program.show();
+    const Module1& state = program.state;
+    ui::FrmTable& window = program.frmTable;
+
+    long played = 0;
+    int colour = 0;
+    double at100 = 0;
+    bool wasOn = false;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
+            else if (auto* dialog = qobject_cast<ui::ColorDialog*>(modal))
+                QTest::mouseClick(dialog->command1(colour++ % 4), Qt::LeftButton);
+            return;
+        }
+        if (state.cpuTurn != 0)
+            return;
+        if (wasOn && state.gameOn == 0) {
+            ++played;
+            if (played == 1 || played % 500 == 0 || played == 100)
+                std::printf("game %5ld  resident %.1f MB\n", played, residentMb());
+            if (played == 100)
+                at100 = residentMb();
+            if (played == games) {
+                std::printf("growth from game 100 to game %ld: %.2f MB\n", games,
+                            residentMb() - at100);
+                QApplication::quit();
+                return;
+            }
+        }
+        wasOn = state.gameOn == 1;
+        if (state.gameOn == 0) {
+            QMenuBar* bar = window.menuBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              bar->actionGeometry(window.mnuStart()).center());
+        } else if (state.turn == 0) {
+            const int slot = firstPlayable(state);
+            QWidget* target = slot >= 0 ? window.label({Element::player1, slot})
+                                        : window.label({Element::yama});
+            QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(3, 10));
+        }
+    });
+    tick.start(1);
+    std::fflush(stdout);
+    return QApplication::exec();
+}
