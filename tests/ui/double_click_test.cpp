@@ -108,7 +108,14 @@ private slots:
         QCOMPARE(t->state.deckTop, 1);
     }
 
-    void aWildClickedTwice() {
+    // The green W, then a second click on the same W or on the green 6 beside it.
+    void aWildAndASecondClick_data() {
+        QTest::addColumn<int>("secondSlot");
+        QTest::newRow("the W clicked twice") << 0;
+        QTest::newRow("the W, then the green 6") << 1;
+    }
+    void aWildAndASecondClick() {
+        QFETCH(int, secondSlot);
         position(50, {58, 51, 52}, {40, 41});
         const Module1 before = t->state;
         ModalAnswerer answerer;
@@ -120,32 +127,12 @@ private slots:
             QTest::mouseClick(qobject_cast<ui::ColorDialog*>(w)->command1(1), Qt::LeftButton);
         });
         QTest::mouseClick(slot(0), Qt::LeftButton);
-        QTest::mouseClick(slot(0), Qt::LeftButton);
+        QTest::mouseClick(slot(secondSlot), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return checked; }, 5000));
         QVERIFY(settle());
         QCOMPARE(answerer.titles, QStringList{"Color"}); // and no "このカードは出せません"
         QCOMPARE(t->state.handCount[0], 2);
-        QCOMPARE(t->state.topCard, CardId{19}); // the computers went on in blue
-    }
-
-    void aWildAndThenAnotherCard() {
-        position(50, {58, 51, 52}, {40, 41});
-        const Module1 before = t->state;
-        ModalAnswerer answerer;
-        bool checked = false;
-        answerer.then([&](QWidget* w) {
-            checkOnlyTheFirstActed(2, before);
-            QCOMPARE(t->state.topCard, CardId{58});
-            checked = true;
-            QTest::mouseClick(qobject_cast<ui::ColorDialog*>(w)->command1(1), Qt::LeftButton);
-        });
-        QTest::mouseClick(slot(0), Qt::LeftButton);
-        QTest::mouseClick(slot(1), Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([&] { return checked; }, 5000));
-        QVERIFY(settle());
-        QCOMPARE(answerer.titles, QStringList{"Color"});
-        QCOMPARE(t->state.handCount[0], 2);
-        QCOMPARE(t->state.topCard, CardId{19}); // the chosen blue held
+        QCOMPARE(t->state.topCard, CardId{19}); // the chosen blue held: the computers went on in it
     }
 };
 
