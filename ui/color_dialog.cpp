@@ -22,6 +22,7 @@ ColorDialog::ColorDialog(QWidget* owner) : QDialog(owner) {
         const auto& look = layout::kColourButtons[i];
         auto* button = new QPushButton(this);
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        button->setAccessibleName(QString::fromUtf8(layout::kColourNames[i])); // it has no caption
         button->setGeometry(look.geometry);
         button->setAutoDefault(false);
         button->setDefault(false);

@@ -16,6 +16,7 @@
 namespace zorbin::ui {
 
 FrmTable::FrmTable(QWidget* parent) : QMainWindow(parent) {
+    installTableLabelAccessibility();
     setWindowTitle(QString::fromUtf8(text::kTitle));
     setWindowIcon(programIcon());
     // A resizable frame with system menu, minimise and close, but no maximise button.
@@ -65,6 +66,7 @@ TableLabel* FrmTable::makeLabel(int index, const layout::LabelLayout& look) {
     label->setBorder(look.border);
     label->setAlignRight(look.alignRight);
     label->setCaption(QString::fromUtf8(look.caption));
+    label->setSpoken(look.spoken, index); // the seat, for the labels a seat has one of
     label->setVisible(look.visible);
     return label;
 }

@@ -1,5 +1,7 @@
 #include "table_label.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,6 +25,7 @@ void TableLabel::setCaption(const QString& caption) {
     if (caption == text)
         return;
     text = caption;
+    renameForReaders();
     update();
 }
 
@@ -30,7 +33,32 @@ void TableLabel::setBackColour(const QColor& colour) {
     if (colour == back)
         return;
     back = colour;
+    renameForReaders();
     update();
+}
+
+void TableLabel::setSpoken(Spoken kind, int seatOfLabel) {
+    spoken = kind;
+    seat = seatOfLabel;
+    renameForReaders();
+}
+
+void TableLabel::renameForReaders() {
+    const QString name = spokenName(spoken, seat, text, back);
+    if (name != accessibleName())
+        setAccessibleName(name);
+}
+
+void installTableLabelAccessibility() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory([](const QString& className, QObject* object) -> QAccessibleInterface* {
+        if (className == QLatin1String("zorbin::ui::TableLabel") && object->isWidgetType())
+            return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+        return nullptr;
+    });
 }
 
 void TableLabel::setTextColour(const QColor& colour) {

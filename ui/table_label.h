@@ -1,5 +1,7 @@
 #pragma once
 
+#include "spoken_names.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -9,8 +11,9 @@ class QPainter;
 namespace zorbin::ui {
 
 // A label of the table: a filled rectangle with an optional one-pixel border and a wrapped
-// caption. It paints itself, so a card costs one small paint and no style sheet, and reports
-// a click (press and release over it) with the index it was given.
+// caption. It paints itself, so a card costs one small paint and no style sheet, reports a
+// click (press and release over it) with the index it was given, and keeps an accessible name
+// in step with what it shows.
 class TableLabel final : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +29,8 @@ public:
     void setCaption(const QString& caption);
     void setBackColour(const QColor& colour);
     void setTextColour(const QColor& colour);
+    // What the label is, so that its accessible name says what it shows.
+    void setSpoken(Spoken kind, int seat);
     void setBorder(bool on) { border = on; }
     void setAlignRight(bool on) { alignRight = on; }
 
@@ -40,6 +45,7 @@ protected:
 private:
     QRectF paintFramed(QPainter& painter) const;
     void drawCaption(QPainter& painter, const QRectF& area) const;
+    void renameForReaders();
 
     int slotIndex;
     QString text;
@@ -48,6 +54,12 @@ private:
     bool border = false;
     bool alignRight = false;
     bool pressed = false;
+    Spoken spoken = Spoken::SeatCaption;
+    int seat = 0;
 };
+
+// Makes the table's labels static text for assistive technology; call once a QApplication
+// exists. Labels are otherwise plain widgets, which a screen reader takes for filler.
+void installTableLabelAccessibility();
 
 } // namespace zorbin::ui

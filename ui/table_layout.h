@@ -1,5 +1,7 @@
 #pragma once
 
+#include "spoken_names.h"
+
 #include <QColor>
 #include <QRect>
 #include <array>
@@ -40,6 +42,7 @@ struct LabelLayout {
     bool alignRight = false;
     const char* caption = "";
     bool visible = true;
+    Spoken spoken = Spoken::SeatCaption;
 };
 
 // Seats go up the window: seat 0 at the bottom.
@@ -57,16 +60,20 @@ inline const std::array<const char*, 4> kSeatCaptions = {"プレーヤー１", "
 inline LabelLayout seatCaption(int seat) {
     return {.geometry = rect(360, kCaptionLineTop[seat], 1215, 255),
             .textKind = TextColour::SystemLabel,
-            .caption = kSeatCaptions[seat]};
+            .caption = kSeatCaptions[seat],
+            .spoken = Spoken::SeatCaption};
 }
 inline LabelLayout tensu(int seat) {
     return {.geometry = rect(1680, kCaptionLineTop[seat], 855, 255),
             .text = kBlue,
             .border = true,
-            .alignRight = true};
+            .alignRight = true,
+            .spoken = Spoken::Score};
 }
 inline LabelLayout callMark(int seat) {
-    return {.geometry = rect(2760, kCaptionLineTop[seat], 735, 255), .text = kRed};
+    return {.geometry = rect(2760, kCaptionLineTop[seat], 735, 255),
+            .text = kRed,
+            .spoken = Spoken::CallMark};
 }
 inline LabelLayout cardSlot(int seat, int slot) {
     return {.geometry =
@@ -75,30 +82,40 @@ inline LabelLayout cardSlot(int seat, int slot) {
             .textKind = TextColour::SystemWindowText,
             .font = FontKind::Gothic12,
             .border = true,
-            .visible = false};
+            .visible = false,
+            .spoken = Spoken::Card};
 }
 
 inline const LabelLayout kBa{.geometry = rect(3720, 3240, 495, 735),
                              .back = kWhite,
                              .text = kBlack,
                              .font = FontKind::Gothic12,
-                             .border = true};
+                             .border = true,
+                             .spoken = Spoken::Discard};
 inline const LabelLayout kYama{.geometry = rect(4800, 3240, 495, 735),
                                .back = kGrey,
                                .textKind = TextColour::SystemWindowText,
                                .font = FontKind::Gothic12,
                                .border = true,
-                               .caption = "Zorbin (山)"};
+                               .caption = "Zorbin (山)",
+                               .spoken = Spoken::Pile};
 inline const LabelLayout kLabel5{.geometry = rect(5520, 3480, 1215, 255),
                                  .text = kBlue,
                                  .font = FontKind::Gothic9Underlined,
-                                 .caption = "プレーヤー"};
-inline const LabelLayout kMuki{
-    .geometry = rect(6840, 3480, 375, 375), .text = kBlue, .font = FontKind::Gothic12};
-inline const LabelLayout kDrow{.geometry = rect(5520, 3840, 1215, 255), .text = kRed};
+                                 .caption = "プレーヤー",
+                                 .spoken = Spoken::Turn};
+inline const LabelLayout kMuki{.geometry = rect(6840, 3480, 375, 375),
+                               .text = kBlue,
+                               .font = FontKind::Gothic12,
+                               .spoken = Spoken::Direction};
+inline const LabelLayout kDrow{
+    .geometry = rect(5520, 3840, 1215, 255), .text = kRed, .spoken = Spoken::Draw};
 
 // Message boxes and questions: wide enough for a title bar to show the title.
 constexpr int kMessageMinWidth = 3300;
+
+// The colours' names, in block order, as the screen reader says them.
+inline constexpr const char* kColourNames[4] = {"赤", "青", "黄", "緑"};
 
 // The colour dialog.
 constexpr int kColorClientWidth = 2385;
