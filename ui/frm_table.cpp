@@ -30,6 +30,7 @@ FrmTable::FrmTable(QWidget* parent) : QMainWindow(parent) {
 }
 
 void FrmTable::buildMenu() {
+    menuBar()->setAccessibleName(QStringLiteral("メニュー"));
     startAction = menuBar()->addAction(QString::fromUtf8(text::kMnuStart));
     startAction->setObjectName(QStringLiteral("mnuStart"));
     helpMenu = menuBar()->addMenu(QString::fromUtf8(text::kMnuHelp));
@@ -74,6 +75,7 @@ TableLabel* FrmTable::makeLabel(int index, const layout::LabelLayout& look) {
 void FrmTable::buildTable() {
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("frmTableClient"));
+    client->setAccessibleName(QStringLiteral("テーブル"));
     client->setAutoFillBackground(true);
     QPalette palette = client->palette();
     palette.setColor(QPalette::Window, layout::kTableBack);
