@@ -38,6 +38,10 @@ inline constexpr Rgb kGrey{192, 192, 192};
 // The colour of each block, in block order.
 inline constexpr Rgb kBlockColours[4] = {kRed, kBlue, kYellow, kGreen};
 
+// The face texts of the kinds, in kind order.
+inline constexpr std::string_view kFaces[kKindsPerColour] = {
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "R", "S", "D2", "W", "D4"};
+
 constexpr bool isCard(int id) {
     return id >= 0 && id < kCardCount;
 }
@@ -45,30 +49,46 @@ constexpr bool isKind(int id, int kind) {
     return isCard(id) && id % kKindsPerColour == kind;
 }
 
+// A card as the rules read it: the colour of its block and its face.
+struct CardLook {
+    Rgb colour;
+    std::string_view face;
+};
+
+// The one decoder of card ids; `id` must be a card.
+constexpr CardLook lookOf(int id) {
+    return {kBlockColours[id / kKindsPerColour], kFaces[id % kKindsPerColour]};
+}
+
 // White text on exactly red or blue, black on every other back colour.
 constexpr Rgb textColourOn(Rgb back) {
     return back == kRed || back == kBlue ? kWhite : kBlack;
 }
 
-// Face texts are one or two characters. Comparing them here, inline, keeps the rule checks that
-// run on every move free of library calls.
-constexpr bool sameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
+constexpr bool isNumberFace(std::string_view face) {
+    return face.size() == 1 && face[0] >= '0' && face[0] <= '9';
 }
 
 // "W" and "D4": shown white in a hand, and laid on any top but a pending stack.
 constexpr bool isWildFace(std::string_view face) {
-    return sameText(face, "W") || sameText(face, "D4");
+    return face == "W" || face == "D4";
 }
 
 // "D2" and "D4": a stack of them may be pending on top.
 constexpr bool isDrawFace(std::string_view face) {
-    return sameText(face, "D2") || sameText(face, "D4");
+    return face == "D2" || face == "D4";
+}
+
+// The ordinary case, no stack pending on top: a wild, the same face or the same colour.
+constexpr bool fitsOrdinaryTop(CardLook card, CardLook top) {
+    return isWildFace(card.face) || card.face == top.face || card.colour == top.colour;
+}
+
+// What a card left in a hand costs its holder: a number its face value, "D4" 50, others 20.
+constexpr int cardValue(std::string_view face) {
+    if (isNumberFace(face))
+        return face[0] - '0';
+    return face == "D4" ? 50 : 20;
 }
 
 } // namespace zorbin

@@ -4,14 +4,11 @@ namespace zorbin {
 
 // The first card in slot order that the playability rule would accept, or -1.
 int Game::chooseComputerSlot() {
-    cardInfo(state.topCard);
-    const Rgb topColour = state.cardColour;
-    const std::string_view topFace = state.cardFace;
-    const bool penaltyPending = state.drawPenalty != 1 && isDrawFace(topFace);
+    const CardLook top = readTop();
+    const bool penaltyPending = state.drawPenalty != 1 && isDrawFace(top.face);
     for (int s = 0; s < state.handCount[state.turn]; ++s) {
-        cardInfo(state.hands[state.turn][s]);
-        if (penaltyPending ? sameText(state.cardFace, topFace)
-                           : fitsOrdinaryTop(topColour, topFace))
+        const CardLook card = read(state.hands[state.turn][s]);
+        if (penaltyPending ? card.face == top.face : fitsOrdinaryTop(card, top))
             return s;
     }
     return -1;

@@ -16,8 +16,36 @@ void Game::mnuStartClick() {
     table.setBusy(false);
 }
 
+void Game::dealNewGame() {
+    clearTable();
+    shuffleStock();
+    dealHands();
+    turnUpFirstCard();
+    resetGameFields();
+}
+
+// Empty hands and rows, seven cards due to each seat, no call marks.
+void Game::clearTable() {
+    state.gameOn = 0;
+    for (int p = 0; p < kSeats; ++p) {
+        for (int s = 0; s < kRowSlots; ++s) {
+            state.hands[p][s] = kNoCard;
+            table.setVisible({rowOf(p), s}, false);
+        }
+        state.handCount[p] = kDealtCards;
+        table.setCaption({Element::callMark, p}, "");
+    }
+}
+
+void Game::shuffleStock() {
+    random.reseedRandom();
+    fillStock(kCardCount, 0);
+    state.deckTop = kCardCount - 1;
+}
+
 // Each position takes the first drawn id that is neither taken nor already in the stock; the
-// mask answers "already there?" exactly as a scan of the earlier positions would.
+// mask answers "already there?" exactly as a scan of the earlier positions would. The
+// reshuffle fills the stock the same way, with the ids the hands hold taken.
 void Game::fillStock(int count, std::uint64_t taken) {
     for (int i = 0; i < count; ++i) {
         int x;
@@ -29,38 +57,17 @@ void Game::fillStock(int count, std::uint64_t taken) {
     }
 }
 
-void Game::setRowSlotVisible(int seat, int slot, bool visible) {
-    table.setVisible({rowOf(seat), slot}, visible);
-}
-
-void Game::dealNewGame() {
-    state.gameOn = 0;
-    for (int p = 0; p < kSeats; ++p) {
-        for (int s = 0; s < kRowSlots; ++s) {
-            state.hands[p][s] = kNoCard;
-            setRowSlotVisible(p, s, false);
-        }
-        state.handCount[p] = kDealtCards;
-        table.setCaption({Element::callMark, p}, "");
-    }
-
-    random.reseedRandom();
-    fillStock(kCardCount, 0);
-    state.deckTop = kCardCount - 1;
-
+// One card to each seat in turn, seven rounds, from the top of the stock: the human's face
+// up, the computers' face down.
+void Game::dealHands() {
     for (int s = 0; s < kDealtCards; ++s) {
         for (int p = 0; p < kSeats; ++p) {
             const CardId card = state.deck[state.deckTop];
             state.hands[p][s] = card;
-            cardInfo(card);
-            if (isWildFace(state.cardFace))
-                state.cardColour = kWhite;
+            prepareHandFace(card);
             const Label slot{rowOf(p), s};
             if (p == 0) {
-                table.setBackColour(slot, state.cardColour);
-                table.setCaption(slot, state.cardFace);
-                table.setVisible(slot, true);
-                table.setTextColour(slot, textColourOn(state.cardColour));
+                paintSlot(slot);
             } else {
                 table.setBackColour(slot, kGrey);
                 table.setCaption(slot, text::kHidden);
@@ -69,11 +76,16 @@ void Game::dealNewGame() {
             --state.deckTop;
         }
     }
+}
 
+void Game::turnUpFirstCard() {
     state.topCard = state.deck[state.deckTop];
     paintBa();
     --state.deckTop;
+}
 
+// The first card's effect is pending: the nextTurn that follows the deal applies it.
+void Game::resetGameFields() {
     state.gameOn = 1;
     state.direction = 0;
     table.setCaption({Element::muki}, text::kArrowUp);

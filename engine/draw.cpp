@@ -1,5 +1,8 @@
+// Drawing from the stock, and rebuilding it when it runs out.
 #include "game.h"
 #include "texts.h"
+
+#include <cstdint>
 
 namespace zorbin {
 
@@ -16,11 +19,21 @@ void Game::drawCards(int fromComputer) {
     if (state.gameOn == 0)
         return;
 
-    const int seat = state.turn;
-    auto& hand = state.hands[seat];
-    int& count = state.handCount[seat];
     state.singleDraw = state.drawPenalty == 1 ? 1 : 0;
+    drawIntoHand();
+    state.drawPenalty = 1;
+    if (layDrawnCardIfWanted(fromComputer))
+        return;
+    // The penalty of a successful challenge: the caller passes the turn itself.
+    if (state.challengeResult == 2)
+        return;
+    passTurnAfterDraw(fromComputer);
+}
 
+// Draws `drawPenalty` cards into the hand of `turn`, up to the most a row can show.
+void Game::drawIntoHand() {
+    auto& hand = state.hands[state.turn];
+    int& count = state.handCount[state.turn];
     for (std::int16_t left = static_cast<std::int16_t>(state.drawPenalty); left >= 1; --left) {
         if (count >= kRowSlots) {
             say(text::kHandFull);
@@ -34,42 +47,40 @@ void Game::drawCards(int fromComputer) {
             break;
 
         hand[count] = state.deck[state.deckTop];
-        cardInfo(hand[count]);
-        if (isWildFace(state.cardFace))
-            state.cardColour = kWhite;
-        if (state.revealDraws == 0 && state.cpuTurn == 1) {
-            state.cardColour = kGrey;
-            state.cardFace = text::kHidden;
-        }
+        prepareHandFace(hand[count]);
+        // A lost challenge shows the cards drawn for it.
+        if (state.revealDraws == 0 && state.cpuTurn == 1)
+            hideFace();
         showCard(count);
         count += 1;
         state.deckTop -= 1;
         if (state.deckTop == -1)
             reshuffle();
     }
-    state.drawPenalty = 1;
+}
 
-    if (state.singleDraw == 1 && count > 0) {
-        cardInfo(state.topCard);
-        const Rgb topColour = state.cardColour;
-        const std::string_view topFace = state.cardFace;
-        cardInfo(hand[count - 1]);
-        if (fitsOrdinaryTop(topColour, topFace)) {
-            const Answer answer =
-                state.cpuTurn == 0 ? ask(text::kPlayDrawnQuestion, Answer::Yes) : Answer::Yes;
-            if (answer == Answer::Yes) {
-                playCard(count - 1);
-                state.singleDraw = 0;
-                if (fromComputer == 0)
-                    computerTurns();
-                return;
-            }
-        }
-    }
+// A single card drawn that fits may be laid at once: the human is asked, a computer seat
+// always lays it. Returns whether it was laid, which ends the draw.
+bool Game::layDrawnCardIfWanted(int fromComputer) {
+    const int count = state.handCount[state.turn];
+    if (state.singleDraw != 1 || count == 0)
+        return false;
+    const CardLook top = readTop();
+    if (!fitsOrdinaryTop(read(state.hands[state.turn][count - 1]), top))
+        return false;
+    const Answer answer =
+        state.cpuTurn == 0 ? ask(text::kPlayDrawnQuestion, Answer::Yes) : Answer::Yes;
+    if (answer != Answer::Yes)
+        return false;
+    playCard(count - 1);
+    state.singleDraw = 0;
+    if (fromComputer == 0)
+        computerTurns();
+    return true;
+}
 
-    // The penalty of a successful challenge: the caller passes the turn itself.
-    if (state.challengeResult == 2)
-        return;
+// The drawn cards' seat loses its turn; no card effect applies.
+void Game::passTurnAfterDraw(int fromComputer) {
     state.effectPending = 0;
     nextTurn();
     state.singleDraw = 0;

@@ -5,6 +5,24 @@ namespace zorbin {
 Game::Game(Module1& state, Table& table, RandomSource& random)
     : state(state), table(table), random(random) {}
 
+void Game::cardInfo(int id) {
+    // An id outside the deck, the empty-slot marker among them, leaves the pair as it was.
+    if (!isCard(id))
+        return;
+    const CardLook look = lookOf(id);
+    state.cardColour = look.colour;
+    state.cardFace = look.face;
+}
+
+CardLook Game::read(int id) {
+    cardInfo(id);
+    return {state.cardColour, state.cardFace};
+}
+
+CardLook Game::readTop() {
+    return read(state.topCard);
+}
+
 void Game::mnuHelpAboutClick() {
     if (dialogsOpen > 0)
         return;

@@ -12,40 +12,83 @@ namespace zorbin {
 // The rules of the game. Game works on the one state record it is given, paints through the
 // table and draws chance from the random source; it owns none of them. The click handlers are
 // the entry points from the window, each inert unless the game is in the state it serves; the
-// rule procedures are public so that tests can drive them one at a time.
+// rule procedures are public so that tests can drive them one at a time. Most act on the seat
+// `turn` and talk through fields of the record, as their contracts below say.
 class Game {
 public:
     Game(Module1& state, Table& table, RandomSource& random);
 
     // Window events. Each is ignored while another action of the human is still running.
-    void mnuStartClick();
-    void cardClick(Element row, int index); // only player1 reacts
-    void yamaClick();
-    void command1Click(int index); // colour choice: 0 red, 1 blue, 2 yellow, 3 green
+    void mnuStartClick();                  // deals a new game when none is on (deal.cpp)
+    void cardClick(Element row, int index); // only player1 reacts (play.cpp)
+    void yamaClick();                      // seat 0 draws (draw.cpp)
+    void command1Click(int index); // colour choice 0..3: re-codes a wild `topCard` (play.cpp)
     void mnuHelpAboutClick(); // also during a pause, but never over another window of the rules
 
     // Rule procedures.
+    // Decodes `id` into the scratch pair `cardColour` / `cardFace`; a non-card leaves it.
     void cardInfo(int id);
+    // Passes `turn` on, applying the top card's effect when `effectPending` is set; clears it
+    // and names the seat in Label5 (turn.cpp).
     void nextTurn();
+    // Sets `cannotPlay` to 0 when the card in `slot` of `turn` may go on `topCard` (turn.cpp).
     void checkPlay(int slot);
+    // Paints the scratch pair into `slot` of the row of `turn` (hand_rows.cpp).
     void showCard(int slot);
+    // Takes the card in `slot` out of the hand of `turn` and closes the gap (hand_rows.cpp).
     void removeCard(int slot);
+    // Sets the call mark of `turn` and `hasCards` from its hand count (hand_rows.cpp).
     void checkCall();
+    // Lays the card in `slot` of `turn` if it may go, with all that follows (play.cpp).
     void playCard(int slot);
+    // Has the colour of a wild just laid chosen: by the dialog for the human, at random for a
+    // computer seat (`cpuTurn`) (play.cpp).
     void pickColour();
+    // Lets the human challenge a draw four laid by the seat before; sets `challengeResult`
+    // (play.cpp).
     void challenge();
+    // `turn` draws `drawPenalty` cards, may lay a single drawn card, and passes the turn;
+    // fromComputer 0 starts the computer players afterwards (draw.cpp).
     void drawCards(int fromComputer);
+    // Rebuilds the stock from the ids no hand holds (draw.cpp).
     void reshuffle();
+    // Settles the scores for `winner` and shows them (score.cpp).
     void scoreGame();
+    // Plays seats 1 to 3 while a game is on and it is not seat 0's turn (computer_players.cpp).
     void computerTurns();
 
 private:
+    // The deal, in its order of effects (deal.cpp).
     void dealNewGame();
+    void clearTable();
+    void shuffleStock();
+    void dealHands();
+    void turnUpFirstCard();
+    void resetGameFields();
     void fillStock(int count, std::uint64_t taken);
+
+    // Laying a card (play.cpp).
+    void layOnDiscard(int slot);
+    void applyDrawAndWildEffects();
+    void settleDrawFourStack();
+    void endGameIfHandEmpty();
+    void passTurnAfterPlay();
+
+    // Drawing (draw.cpp).
+    void drawIntoHand();
+    bool layDrawnCardIfWanted(int fromComputer);
+    void passTurnAfterDraw(int fromComputer);
+
+    // Painting the rows and the discard top (hand_rows.cpp).
+    void prepareHandFace(int id);
+    void hideFace();
+    void paintSlot(Label slot);
     void paintBa();
-    void paintFaceUp(Label label);
-    void setRowSlotVisible(int seat, int slot, bool visible);
-    bool fitsOrdinaryTop(Rgb topColour, std::string_view topFace) const;
+
+    // The top card and a card, decoded through the scratch pair as the rules read them.
+    CardLook readTop();
+    CardLook read(int id);
+
     int chooseComputerSlot();
     void say(std::string_view text);
     Answer ask(std::string_view text, Answer defaultButton);

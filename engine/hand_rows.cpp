@@ -1,16 +1,41 @@
+// The rows of card labels and the discard top, painted from the scratch pair.
 #include "game.h"
 #include "texts.h"
 
 namespace zorbin {
 
+// A card as a hand shows it: in its colour, a wild in white.
+void Game::prepareHandFace(int id) {
+    cardInfo(id);
+    if (isWildFace(state.cardFace))
+        state.cardColour = kWhite;
+}
+
+// A card of a computer seat, face down.
+void Game::hideFace() {
+    state.cardColour = kGrey;
+    state.cardFace = text::kHidden;
+}
+
+void Game::paintSlot(Label slot) {
+    table.setBackColour(slot, state.cardColour);
+    table.setCaption(slot, state.cardFace);
+    table.setVisible(slot, true);
+    table.setTextColour(slot, textColourOn(state.cardColour));
+}
+
+void Game::paintBa() {
+    cardInfo(state.topCard);
+    const Label ba{Element::ba};
+    table.setBackColour(ba, state.cardColour);
+    table.setCaption(ba, state.cardFace);
+    table.setTextColour(ba, textColourOn(state.cardColour));
+}
+
 void Game::showCard(int slot) {
     if (state.turn < 0 || state.turn >= kSeats)
         return;
-    const Label label{rowOf(state.turn), slot};
-    table.setBackColour(label, state.cardColour);
-    table.setCaption(label, state.cardFace);
-    table.setVisible(label, true);
-    table.setTextColour(label, textColourOn(state.cardColour));
+    paintSlot({rowOf(state.turn), slot});
 }
 
 void Game::removeCard(int slot) {
@@ -21,18 +46,14 @@ void Game::removeCard(int slot) {
     const int last = state.handCount[state.turn] - 1;
     for (int i = slot; i <= last; ++i) {
         hand[i] = hand[i + 1];
-        cardInfo(hand[i]);
-        if (isWildFace(state.cardFace))
-            state.cardColour = kWhite;
-        if (state.cpuTurn == 1) {
-            state.cardColour = kGrey;
-            state.cardFace = text::kHidden;
-        }
+        prepareHandFace(hand[i]);
+        if (state.cpuTurn == 1)
+            hideFace();
         showCard(i);
     }
     state.handCount[state.turn] -= 1;
     hand[state.handCount[state.turn]] = kNoCard;
-    setRowSlotVisible(state.turn, state.handCount[state.turn], false);
+    table.setVisible({rowOf(state.turn), state.handCount[state.turn]}, false);
 }
 
 void Game::checkCall() {

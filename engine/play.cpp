@@ -1,3 +1,5 @@
+// Laying a card: the card click, the play with its draw stacks, the wild colour choice and
+// the draw-four challenge.
 #include "game.h"
 #include "texts.h"
 
@@ -23,58 +25,122 @@ void Game::playCard(int slot) {
 
     checkPlay(slot);
     if (state.cannotPlay == 0) {
-        table.setCaption({Element::drow}, "");
-        state.prevTopCard = state.topCard;
-        state.playedCount += 1;
-        state.topCard = state.hands[state.turn][slot];
-        paintBa();
-        removeCard(slot);
-
-        if (isKind(state.topCard, kKindDrawTwo)) {
-            table.setCaption({Element::drow}, text::kDrawTwo);
-            state.drawPenalty = state.drawPenalty == 1 ? 2 : state.drawPenalty + 2;
-        }
-        if (isKind(state.topCard, kKindDrawFour)) {
-            table.setCaption({Element::drow}, text::kDrawFour);
-            state.drawPenalty = state.drawPenalty == 1 ? 4 : state.drawPenalty + 4;
-            pickColour();
-            paintBa();
-            // Only a draw four that opens a stack can be challenged.
-            if (state.drawPenalty == 4) {
-                challenge();
-                if (state.challengeResult == 1) {
-                    state.drawPenalty += 2;
-                } else if (state.challengeResult == 2) {
-                    drawCards(1);
-                    state.drawPenalty = 1;
-                }
-            }
-        }
-        if (isKind(state.topCard, kKindWild)) {
-            pickColour();
-            paintBa();
-        }
-
-        checkCall();
-        if (state.hasCards == 0) {
-            say(text::kFinish[state.turn]);
-            state.winner = state.turn;
-            state.gameOn = 0;
-        }
-        state.effectPending = state.singleDraw == 0 ? 1 : 2;
-        nextTurn();
-        if (state.challengeResult == 1) {
-            // The failed challenger, now on turn, draws the penalty and loses the turn.
-            drawCards(1);
-            state.drawPenalty = 1;
-        }
-        state.challengeResult = 0;
+        layOnDiscard(slot);
+        applyDrawAndWildEffects();
+        endGameIfHandEmpty();
+        passTurnAfterPlay();
     } else {
         say(text::kCannotPlay);
     }
     state.revealDraws = 0;
     if (state.gameOn == 0)
         scoreGame();
+}
+
+// The card becomes the top card, one more lies buried under it, and the row closes up.
+void Game::layOnDiscard(int slot) {
+    table.setCaption({Element::drow}, "");
+    state.prevTopCard = state.topCard;
+    state.playedCount += 1;
+    state.topCard = state.hands[state.turn][slot];
+    paintBa();
+    removeCard(slot);
+}
+
+// A draw two or draw four raises the stack; a wild of either kind names its colour.
+void Game::applyDrawAndWildEffects() {
+    if (isKind(state.topCard, kKindDrawTwo)) {
+        table.setCaption({Element::drow}, text::kDrawTwo);
+        state.drawPenalty = state.drawPenalty == 1 ? 2 : state.drawPenalty + 2;
+    }
+    if (isKind(state.topCard, kKindDrawFour)) {
+        table.setCaption({Element::drow}, text::kDrawFour);
+        state.drawPenalty = state.drawPenalty == 1 ? 4 : state.drawPenalty + 4;
+        pickColour();
+        paintBa();
+        settleDrawFourStack();
+    }
+    if (isKind(state.topCard, kKindWild)) {
+        pickColour();
+        paintBa();
+    }
+}
+
+// Only a draw four that opens a stack can be challenged. A failed challenge costs the
+// challenger two more, drawn once the turn has passed to it; a successful one makes the seat
+// that laid the card draw the four now, and the stack is gone.
+void Game::settleDrawFourStack() {
+    if (state.drawPenalty != 4)
+        return;
+    challenge();
+    if (state.challengeResult == 1) {
+        state.drawPenalty += 2;
+    } else if (state.challengeResult == 2) {
+        drawCards(1);
+        state.drawPenalty = 1;
+    }
+}
+
+void Game::endGameIfHandEmpty() {
+    checkCall();
+    if (state.hasCards == 0) {
+        say(text::kFinish[state.turn]);
+        state.winner = state.turn;
+        state.gameOn = 0;
+    }
+}
+
+void Game::passTurnAfterPlay() {
+    // 2 marks a card laid straight after a single draw, 1 any other play; nextTurn applies
+    // the card's effect for both alike.
+    state.effectPending = state.singleDraw == 0 ? 1 : 2;
+    nextTurn();
+    if (state.challengeResult == 1) {
+        // The failed challenger, now on turn, draws the penalty and loses the turn.
+        drawCards(1);
+        state.drawPenalty = 1;
+    }
+    state.challengeResult = 0;
+}
+
+void Game::pickColour() {
+    if (state.cpuTurn == 0) {
+        const ColourChoice choice = chooseColour();
+        if (choice != ColourChoice::Closed)
+            command1Click(static_cast<int>(choice));
+    } else {
+        command1Click(randomBelow(random, 4));
+    }
+}
+
+// Re-codes a wild on top to the card of the same kind in the chosen colour's block.
+void Game::command1Click(int index) {
+    if (index < 0 || index > 3)
+        return;
+    const int kind = isCard(state.topCard) ? state.topCard % kKindsPerColour : -1;
+    if (kind == kKindWild || kind == kKindDrawFour)
+        state.topCard = static_cast<CardId>(index * kKindsPerColour + kind);
+}
+
+void Game::challenge() {
+    const int next = wrapSeat(state.turn + (state.direction == 0 ? 1 : -1));
+    // Only the human challenges; a computer seat always lets the draw four stand.
+    if (next != 0 || ask(text::kChallengeQuestion, Answer::No) == Answer::No)
+        return;
+
+    // The challenge succeeds when the seat that laid the card still holds the colour that
+    // was in force before it.
+    const Rgb wanted = read(state.prevTopCard).colour;
+    for (int s = 0; s < state.handCount[state.turn]; ++s) {
+        if (read(state.hands[state.turn][s]).colour == wanted) {
+            state.challengeResult = 2;
+            say(text::kChallengeSucceeded);
+            return;
+        }
+    }
+    state.challengeResult = 1;
+    say(text::kChallengeFailed);
+    state.revealDraws = 1;
 }
 
 } // namespace zorbin

@@ -4,16 +4,7 @@
 
 namespace zorbin {
 
-namespace {
-
-int cardValue(std::string_view face) {
-    if (face.size() == 1 && face[0] >= '0' && face[0] <= '9')
-        return face[0] - '0';
-    return sameText(face, "D4") ? 50 : 20;
-}
-
-} // namespace
-
+// Every card left in a losing hand costs its holder its value and gains the winner as much.
 void Game::scoreGame() {
     const int winner = state.winner;
     const auto showScore = [this](int seat) {
@@ -23,8 +14,7 @@ void Game::scoreGame() {
         if (i == winner)
             continue;
         for (int s = 0; s < state.handCount[i]; ++s) {
-            cardInfo(state.hands[i][s]);
-            const int value = cardValue(state.cardFace);
+            const int value = cardValue(read(state.hands[i][s]).face);
             state.scores[i] -= value;
             state.scores[winner] += value;
         }

@@ -1,3 +1,4 @@
+// Whose turn it is, and which card may be laid on the top card.
 #include "game.h"
 #include "texts.h"
 
@@ -30,12 +31,25 @@ void Game::nextTurn() {
         }
     }
 
-    if (state.turn > 3)
-        state.turn -= 4;
-    if (state.turn < 0)
-        state.turn += 4;
+    state.turn = wrapSeat(state.turn);
     state.effectPending = 0;
     table.setCaption({Element::Label5}, text::kTurnLabel[state.turn]);
+}
+
+void Game::checkPlay(int slot) {
+    const CardLook top = readTop();
+    const CardLook card = read(state.hands[state.turn][slot]);
+
+    const bool sameFace = card.face == top.face;
+    const bool stackPending = isDrawFace(top.face) && state.drawPenalty != 1;
+    // A draw card may answer a pending stack only with its own face.
+    const bool answersStack = stackPending && sameFace;
+    const bool onWild =
+        top.face == "W" && (card.face == "D4" || sameFace || card.colour == top.colour);
+    const bool onOrdinary = (isNumberFace(top.face) || top.face == "R" || top.face == "S" ||
+                             (isDrawFace(top.face) && !stackPending)) &&
+                            fitsOrdinaryTop(card, top);
+    state.cannotPlay = answersStack || onWild || onOrdinary ? 0 : 1;
 }
 
 } // namespace zorbin

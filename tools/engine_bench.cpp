@@ -3,7 +3,7 @@
 #include "game.h"
 #include "module1.h"
 #include "random_source.h"
-#include "silent_table.h"
+#include "checking_table.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +14,7 @@ namespace {
 // A game with no window and a fixed seed.
 struct SilentGame {
     Module1 state;
-    tools::SilentTable table;
+    tools::CheckingTable table;
     SeededRandom random{42};
     Game game{state, table, random};
 };

@@ -4,7 +4,7 @@
 #include "invariants.h"
 #include "module1.h"
 #include "random_source.h"
-#include "silent_table.h"
+#include "checking_table.h"
 
 #include <functional>
 
@@ -292,7 +292,7 @@ private:
 
     Bytes bytes;
     Module1 state;
-    SilentTable table;
+    CheckingTable table;
     WatchedRandom random;
     Game game;
     DriverReport report;

@@ -5,7 +5,7 @@
 #include "invariants.h"
 #include "module1.h"
 #include "random_source.h"
-#include "silent_table.h"
+#include "checking_table.h"
 #include "texts.h"
 
 #include <algorithm>
@@ -286,13 +286,13 @@ private:
 
     const Options options;
     Module1 state;
-    tools::SilentTable table;
+    tools::CheckingTable table;
     CountingRandom random;
     std::mt19937_64 policyRandom;
     Game game;
 
     Module1 probeState;
-    tools::SilentTable probeTable;
+    tools::CheckingTable probeTable;
     SeededRandom probeRandom{0};
     std::vector<int> playable;
 

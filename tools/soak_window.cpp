@@ -5,7 +5,7 @@
 // the colour dialog a colour in turn.
 #include "color_dialog.h"
 #include "program.h"
-#include "silent_table.h"
+#include "checking_table.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -34,7 +34,7 @@ double residentMb() {
 // The first slot of seat 0 the rules would take, judged on a copy of the record.
 int firstPlayable(const Module1& state) {
     Module1 copy = state;
-    tools::SilentTable silent;
+    tools::CheckingTable silent;
     SeededRandom unused(0);
     Game probe(copy, silent, unused);
     for (int s = 0; s < copy.handCount[0]; ++s) {

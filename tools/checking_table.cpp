@@ -1,4 +1,4 @@
-#include "silent_table.h"
+#include "checking_table.h"
 
 #include "texts.h"
 
@@ -6,15 +6,9 @@
 
 namespace zorbin::tools {
 
-namespace {
-
-constexpr std::string_view kFaces[kKindsPerColour] = {"0", "1", "2", "3", "4",  "5", "6", "7",
-                                                      "8", "9", "R", "S", "D2", "W", "D4"};
-
-} // namespace
-
-void SilentTable::setCaption(Label label, std::string_view text) {
-    // A draw, and only a draw, clears the announcement and then at once the call mark.
+void CheckingTable::setCaption(Label label, std::string_view text) {
+    // A draw, and only a draw, clears the announcement and then at once the call mark. The
+    // table is all the engine tells of its work, so the start of a draw is read off it.
     const bool drawStarts = drowJustCleared && label.element == Element::callMark;
     drowJustCleared = label.element == Element::drow && text.empty();
     if (drawStarts)
@@ -29,7 +23,7 @@ void SilentTable::setCaption(Label label, std::string_view text) {
 
 // The draw comes up short on the stock when the stock and the cards buried since the last
 // rebuild (which come back once it runs out) are fewer than the cards due and room allows.
-void SilentTable::drawBegins() {
+void CheckingTable::drawBegins() {
     if (!watched || watched->gameOn != 1)
         return;
     const Module1& m = *watched;
@@ -39,7 +33,7 @@ void SilentTable::drawBegins() {
         ++emptyStockDraws;
 }
 
-void SilentTable::setBackColour(Label label, Rgb colour) {
+void CheckingTable::setBackColour(Label label, Rgb colour) {
     drowJustCleared = false;
     if (isRow(label.element)) {
         rows[static_cast<int>(label.element)][label.index].back = colour;
@@ -47,7 +41,7 @@ void SilentTable::setBackColour(Label label, Rgb colour) {
     }
 }
 
-void SilentTable::setVisible(Label label, bool visible) {
+void CheckingTable::setVisible(Label label, bool visible) {
     drowJustCleared = false;
     if (isRow(label.element)) {
         rows[static_cast<int>(label.element)][label.index].visible = visible;
@@ -55,32 +49,32 @@ void SilentTable::setVisible(Label label, bool visible) {
     }
 }
 
-void SilentTable::message(std::string_view text) {
+void CheckingTable::message(std::string_view text) {
     if (text == text::kHandFull)
         ++handFullMessages;
     if (onMessage)
         onMessage();
 }
 
-void SilentTable::showAbout() {
+void CheckingTable::showAbout() {
     if (onAbout)
         onAbout();
 }
 
-Answer SilentTable::ask(std::string_view text, Answer defaultButton) {
+Answer CheckingTable::ask(std::string_view text, Answer defaultButton) {
     return answer ? answer(text, defaultButton) : defaultButton;
 }
 
-ColourChoice SilentTable::chooseColour() {
+ColourChoice CheckingTable::chooseColour() {
     return colour ? colour() : ColourChoice::Closed;
 }
 
-void SilentTable::pause() {
+void CheckingTable::pause() {
     if (onPause)
         onPause();
 }
 
-std::string SilentTable::rowViolation(const Module1& state) {
+std::string CheckingTable::rowViolation(const Module1& state) {
     for (int p = 0; p < kSeats; ++p) {
         const bool changed = (dirty >> p & 1u) || state.handCount[p] != countLookedAt[p] ||
                              state.hands[p] != lookedAt[p];
@@ -96,7 +90,7 @@ std::string SilentTable::rowViolation(const Module1& state) {
     return {};
 }
 
-std::string SilentTable::checkRow(const Module1& state, int p) const {
+std::string CheckingTable::checkRow(const Module1& state, int p) const {
     const auto where = [p](int s) {
         return "row " + std::to_string(p + 1) + " slot " + std::to_string(s);
     };
@@ -112,9 +106,9 @@ std::string SilentTable::checkRow(const Module1& state, int p) const {
             const int kind = id % kKindsPerColour;
             const bool wild = kind == kKindWild || kind == kKindDrawFour;
             const Rgb back = wild ? kWhite : kBlockColours[id / kKindsPerColour];
-            if (!sameText(slot.caption, kFaces[kind]) || slot.back != back)
+            if (slot.caption != kFaces[kind] || slot.back != back)
                 return where(s) + " does not show card " + std::to_string(id);
-        } else if (!sameText(slot.caption, text::kHidden) || slot.back != kGrey) {
+        } else if (slot.caption != text::kHidden || slot.back != kGrey) {
             return where(s) + " shows a computer's card face up";
         }
     }

@@ -10,11 +10,13 @@
 
 namespace zorbin::tools {
 
-// A table with no window, for the simulator, the fuzzer and the benchmarks. It remembers what
-// each card slot shows, so the rows can be checked against the hands, counts the full-hand
-// messages, answers questions and the colour dialog through callbacks, and runs a callback at
-// each computer pause, which takes no time.
-class SilentTable final : public Table {
+// A table with no window that checks what the rules paint, for the simulator, the fuzzer and
+// the benchmarks. It remembers what each card slot shows, so the rows can be checked against
+// the hands, counts the full-hand messages, the turns passed and the draws that the empty stock
+// stops short (reading the stock and hands of the record it watches), answers questions and
+// the colour dialog through callbacks, and runs a callback at each computer pause, which takes
+// no time.
+class CheckingTable final : public Table {
 public:
     struct Slot {
         std::string_view caption; // the engine's texts are static
