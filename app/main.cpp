@@ -1,6 +1,6 @@
-#include "program.h"
-#include "startup_checks.h"
-#include "termination.h"
+#include "app/program.h"
+#include "app/startup_checks.h"
+#include "app/termination.h"
 
 #include <QApplication>
 

@@ -1,8 +1,10 @@
-#include "program.h"
+#include "app/program.h"
 
-#include "fonts.h"
-#include "game_wiring.h"
-#include "icons.h"
+#include "generated/version.h"
+#include "ui/texts.h"
+#include "ui/fonts.h"
+#include "ui/game_wiring.h"
+#include "ui/icons.h"
 
 #include <QApplication>
 
@@ -18,8 +20,8 @@ void Program::show() {
 }
 
 void configureApplication() {
-    QApplication::setApplicationName(QStringLiteral("Zorbin"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setApplicationName(QString::fromUtf8(ui::text::kTitle));
+    QApplication::setApplicationVersion(QString::fromUtf8(version::kText));
     QApplication::setWindowIcon(ui::programIcon());
     ui::installApplicationFont();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "frm_table.h"
-#include "game.h"
-#include "module1.h"
-#include "qt_table.h"
-#include "random_source.h"
+#include "ui/frm_table.h"
+#include "engine/game.h"
+#include "engine/module1.h"
+#include "ui/qt_table.h"
+#include "engine/random_source.h"
 
 namespace zorbin {
 

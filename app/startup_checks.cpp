@@ -1,4 +1,4 @@
-#include "startup_checks.h"
+#include "app/startup_checks.h"
 
 #include <QFontDatabase>
 #include <QRegularExpression>

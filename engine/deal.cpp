@@ -1,5 +1,5 @@
-#include "game.h"
-#include "texts.h"
+#include "engine/game.h"
+#include "engine/texts.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 // Drawing from the stock, and rebuilding it when it runs out.
-#include "game.h"
-#include "texts.h"
+#include "engine/game.h"
+#include "engine/texts.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "module1.h"
-#include "random_source.h"
-#include "table.h"
+#include "engine/module1.h"
+#include "engine/random_source.h"
+#include "engine/table.h"
 
 #include <cstdint>
 #include <string_view>

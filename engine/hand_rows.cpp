@@ -1,6 +1,6 @@
 // The rows of card labels and the discard top, painted from the scratch pair.
-#include "game.h"
-#include "texts.h"
+#include "engine/game.h"
+#include "engine/texts.h"
 
 namespace zorbin {
 

@@ -1,7 +1,7 @@
 // Laying a card: the card click, the play with its draw stacks, the wild colour choice and
 // the draw-four challenge.
-#include "game.h"
-#include "texts.h"
+#include "engine/game.h"
+#include "engine/texts.h"
 
 namespace zorbin {
 

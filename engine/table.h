@@ -1,6 +1,6 @@
 #pragma once
 
-#include "card.h"
+#include "engine/card.h"
 
 #include <cstdint>
 #include <string_view>

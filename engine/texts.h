@@ -4,7 +4,6 @@
 
 namespace zorbin::text {
 
-inline constexpr std::string_view kTitle = "Zorbin";
 inline constexpr std::string_view kHidden = "Zorbin"; // face-down card and one-card call mark
 inline constexpr std::string_view kDrawTwo = "Ｄ２！";
 inline constexpr std::string_view kDrawFour = "Ｄ４！！";

@@ -1,6 +1,6 @@
 // Whose turn it is, and which card may be laid on the top card.
-#include "game.h"
-#include "texts.h"
+#include "engine/game.h"
+#include "engine/texts.h"
 
 namespace zorbin {
 

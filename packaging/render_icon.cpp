@@ -1,7 +1,7 @@
 // Writes the program's icon, as the program itself draws it, for the desktop: PNGs at every
 // size under hicolor and a scalable SVG, named by the application id.
 //   render_icon ICON-THEME-DIR APP-ID
-#include "icons.h"
+#include "ui/icons.h"
 
 #include <QDir>
 #include <QGuiApplication>

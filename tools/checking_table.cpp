@@ -1,6 +1,6 @@
-#include "checking_table.h"
+#include "tools/checking_table.h"
 
-#include "texts.h"
+#include "engine/texts.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "module1.h"
-#include "table.h"
+#include "engine/module1.h"
+#include "engine/table.h"
 
 #include <array>
 #include <functional>

@@ -1,9 +1,9 @@
 // Google Benchmark figures for the engine: a whole game with the silent table, a deal, the
 // playability rule and the card decoder.
-#include "game.h"
-#include "module1.h"
-#include "random_source.h"
-#include "checking_table.h"
+#include "engine/game.h"
+#include "engine/module1.h"
+#include "engine/random_source.h"
+#include "tools/checking_table.h"
 
 #include <benchmark/benchmark.h>
 

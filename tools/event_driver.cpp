@@ -1,10 +1,10 @@
-#include "event_driver.h"
+#include "tools/event_driver.h"
 
-#include "game.h"
-#include "invariants.h"
-#include "module1.h"
-#include "random_source.h"
-#include "checking_table.h"
+#include "engine/game.h"
+#include "engine/invariants.h"
+#include "engine/module1.h"
+#include "engine/random_source.h"
+#include "tools/checking_table.h"
 
 #include <functional>
 

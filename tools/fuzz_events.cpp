@@ -1,6 +1,6 @@
 // libFuzzer target: every input is one run of the game through the event driver, which
 // checks the rules after every event; a broken rule aborts with its description.
-#include "event_driver.h"
+#include "tools/event_driver.h"
 
 #include <cstdio>
 #include <cstdlib>

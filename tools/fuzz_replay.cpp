@@ -1,7 +1,7 @@
 // Replays inputs of the fuzz target without libFuzzer and says what each reached, so that the
 // seed corpus can be checked in every build and new seeds chosen.
 //   fuzz_replay FILE...
-#include "event_driver.h"
+#include "tools/event_driver.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,12 +1,12 @@
 // zorbin-sim: plays whole games through the engine's own entry points with a silent table and
 // checks the state record after every action. Seat 0 follows a seeded policy; seats 1 to 3 are
 // the engine's computer players, whose pause takes no time.
-#include "game.h"
-#include "invariants.h"
-#include "module1.h"
-#include "random_source.h"
-#include "checking_table.h"
-#include "texts.h"
+#include "engine/game.h"
+#include "engine/invariants.h"
+#include "engine/module1.h"
+#include "engine/random_source.h"
+#include "tools/checking_table.h"
+#include "engine/texts.h"
 
 #include <algorithm>
 #include <chrono>

@@ -3,9 +3,9 @@
 //   soak_window [GAMES]      (default 5000; run it offscreen or under Xvfb)
 // Seat 0 clicks its first playable card, else the pile; boxes take their default button and
 // the colour dialog a colour in turn.
-#include "color_dialog.h"
-#include "program.h"
-#include "checking_table.h"
+#include "ui/color_dialog.h"
+#include "app/program.h"
+#include "tools/checking_table.h"
 
 #include <QApplication>
 #include <QMenuBar>

@@ -9,9 +9,9 @@
 //                                    and each message box's, question's and dialog's frame
 //                                    against the table's, with their widths (run it under a
 //                                    window manager)
-#include "program.h"
-#include "table_layout.h"
-#include "texts.h"
+#include "app/program.h"
+#include "ui/table_layout.h"
+#include "ui/texts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

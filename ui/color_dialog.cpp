@@ -1,8 +1,8 @@
-#include "color_dialog.h"
+#include "ui/color_dialog.h"
 
-#include "icons.h"
-#include "table_layout.h"
-#include "texts.h"
+#include "ui/icons.h"
+#include "ui/table_layout.h"
+#include "ui/texts.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -27,9 +27,9 @@ ColorDialog::ColorDialog(QWidget* owner) : QDialog(owner) {
         button->setAutoDefault(false);
         button->setDefault(false);
         button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1;"
-                                             " border: 1px solid #404040; }"
-                                             "QPushButton:focus { border: 2px dotted #404040; }")
-                                  .arg(look.back.name()));
+                                             " border: 1px solid %2; }"
+                                             "QPushButton:focus { border: 2px dotted %2; }")
+                                  .arg(look.back.name(), layout::kFrame.name()));
         connect(button, &QPushButton::clicked, this, [this, i] {
             chosen = static_cast<ColourChoice>(i);
             accept();

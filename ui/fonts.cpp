@@ -1,6 +1,6 @@
-#include "fonts.h"
+#include "ui/fonts.h"
 
-#include "texts.h"
+#include "ui/texts.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table_layout.h"
+#include "ui/table_layout.h"
 
 #include <QFont>
 

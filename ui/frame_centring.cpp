@@ -1,4 +1,4 @@
-#include "frame_centring.h"
+#include "ui/frame_centring.h"
 
 #include <QEvent>
 #include <QObject>

@@ -1,8 +1,9 @@
-#include "frm_about.h"
+#include "ui/frm_about.h"
 
-#include "icons.h"
-#include "table_layout.h"
-#include "texts.h"
+#include "generated/version.h"
+#include "ui/icons.h"
+#include "ui/table_layout.h"
+#include "ui/texts.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -64,9 +65,9 @@ void FrmAbout::load() {
     const QString title = QString::fromUtf8(text::kTitle);
     setWindowTitle(title + QString::fromUtf8(text::kAboutCaptionSuffix));
     lblVersion->setText(QString::fromUtf8(text::kVersionPrefix) + QStringLiteral("%1.%2.%3")
-                                                                      .arg(text::kVersionMajor)
-                                                                      .arg(text::kVersionMinor)
-                                                                      .arg(text::kVersionRevision));
+                                                                      .arg(version::kMajor)
+                                                                      .arg(version::kMinor)
+                                                                      .arg(version::kRevision));
     lblTitle->setText(title);
     lblDescription->setText(QString::fromUtf8(text::kDescription));
 }

@@ -1,9 +1,9 @@
-#include "frm_table.h"
+#include "ui/frm_table.h"
 
-#include "fonts.h"
-#include "frame_centring.h"
-#include "icons.h"
-#include "texts.h"
+#include "ui/fonts.h"
+#include "ui/frame_centring.h"
+#include "ui/icons.h"
+#include "ui/texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,7 +15,11 @@
 
 namespace zorbin::ui {
 
-FrmTable::FrmTable(QWidget* parent) : QMainWindow(parent) {
+// One font per kind, made with the window: a hundred and more labels share them.
+FrmTable::FrmTable(QWidget* parent)
+    : QMainWindow(parent),
+      fonts{fontFor(layout::FontKind::Default), fontFor(layout::FontKind::Gothic12),
+            fontFor(layout::FontKind::Gothic9Underlined)} {
     installTableLabelAccessibility();
     setWindowTitle(QString::fromUtf8(text::kTitle));
     setWindowIcon(programIcon());
@@ -41,13 +45,6 @@ void FrmTable::buildMenu() {
     connect(aboutAction, &QAction::triggered, this, &FrmTable::aboutClicked);
 }
 
-const QFont& FrmTable::fontOf(layout::FontKind kind) {
-    auto& font = fonts[static_cast<std::size_t>(kind)];
-    if (!font)
-        font = fontFor(kind);
-    return *font;
-}
-
 TableLabel* FrmTable::makeLabel(int index, const layout::LabelLayout& look) {
     auto* label = new TableLabel(index, client);
     label->setGeometry(look.geometry);
@@ -63,7 +60,7 @@ TableLabel* FrmTable::makeLabel(int index, const layout::LabelLayout& look) {
         label->setTextColour(QApplication::palette().color(QPalette::Text));
         break;
     }
-    label->setFont(fontOf(look.font));
+    label->setFont(fonts[static_cast<std::size_t>(look.font)]);
     label->setBorder(look.border);
     label->setAlignRight(look.alignRight);
     label->setCaption(QString::fromUtf8(look.caption));

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "table.h"
-#include "table_label.h"
-#include "table_layout.h"
+#include "engine/table.h"
+#include "ui/table_label.h"
+#include "ui/table_layout.h"
 
 #include <QFont>
 #include <QMainWindow>
 #include <array>
-#include <optional>
 
 class QAction;
 class QMenu;
@@ -45,7 +44,6 @@ protected:
 
 private:
     TableLabel* makeLabel(int index, const layout::LabelLayout& look);
-    const QFont& fontOf(layout::FontKind kind);
     void buildMenu();
     void buildTable();
 
@@ -62,8 +60,7 @@ private:
     TableLabel* label5 = nullptr;
     TableLabel* muki = nullptr;
     TableLabel* drow = nullptr;
-    // One font per kind, made once: a hundred and more labels share them.
-    std::array<std::optional<QFont>, 3> fonts;
+    const std::array<QFont, layout::kFontKinds> fonts; // indexed by layout::FontKind
 };
 
 } // namespace zorbin::ui

@@ -1,7 +1,7 @@
-#include "game_wiring.h"
+#include "ui/game_wiring.h"
 
-#include "frm_table.h"
-#include "game.h"
+#include "ui/frm_table.h"
+#include "engine/game.h"
 
 namespace zorbin::ui {
 

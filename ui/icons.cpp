@@ -1,4 +1,6 @@
-#include "icons.h"
+#include "ui/icons.h"
+
+#include "ui/table_layout.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -9,8 +11,9 @@ namespace zorbin::ui {
 
 namespace {
 
-const QColor kQuarters[4] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(255, 255, 0),
-                             QColor(0, 255, 0)};
+QColor quarter(int block) {
+    return layout::qColorOf(kBlockColours[block]);
+}
 const QColor kOutline(40, 40, 40);
 
 QIcon render(void (*draw)(QPainter&)) {
@@ -53,7 +56,7 @@ const QIcon& once(QIcon*& icon, void (*draw)(QPainter&)) {
 void drawProgramIcon(QPainter& p) {
     for (int i = 0; i < 4; ++i) {
         p.setPen(QPen(kOutline, 1));
-        p.setBrush(kQuarters[i]);
+        p.setBrush(quarter(i));
         p.drawRoundedRect(QRectF(2 + 4 * i, 3 + i, 14, 22), 2, 2);
     }
     p.setBrush(Qt::white);
@@ -82,7 +85,7 @@ void drawColourDialogIcon(QPainter& p) {
     const int starts[4] = {90, 180, 0, 270}; // red top left, blue bottom left, ...
     for (int i = 0; i < 4; ++i) {
         p.setPen(Qt::NoPen);
-        p.setBrush(kQuarters[i]);
+        p.setBrush(quarter(i));
         p.drawPie(disc, starts[i] * 16, 90 * 16);
     }
     p.setPen(QPen(kOutline, 1));

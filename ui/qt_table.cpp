@@ -1,11 +1,11 @@
-#include "qt_table.h"
+#include "ui/qt_table.h"
 
-#include "color_dialog.h"
-#include "frm_about.h"
-#include "frame_centring.h"
-#include "frm_table.h"
-#include "table_layout.h"
-#include "texts.h"
+#include "ui/color_dialog.h"
+#include "ui/frm_about.h"
+#include "ui/frame_centring.h"
+#include "ui/frm_table.h"
+#include "ui/table_layout.h"
+#include "ui/texts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,10 +18,6 @@
 namespace zorbin::ui {
 
 namespace {
-
-QColor toQColor(Rgb rgb) {
-    return {rgb.r, rgb.g, rgb.b};
-}
 
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -53,12 +49,12 @@ void QtTable::setCaption(Label label, std::string_view text) {
 
 void QtTable::setBackColour(Label label, Rgb colour) {
     if (TableLabel* shown = window.label(label))
-        shown->setBackColour(toQColor(colour));
+        shown->setBackColour(layout::qColorOf(colour));
 }
 
 void QtTable::setTextColour(Label label, Rgb colour) {
     if (TableLabel* shown = window.label(label))
-        shown->setTextColour(toQColor(colour));
+        shown->setTextColour(layout::qColorOf(colour));
 }
 
 void QtTable::setVisible(Label label, bool visible) {

@@ -1,6 +1,6 @@
-#include "spoken_names.h"
+#include "ui/spoken_names.h"
 
-#include "table_layout.h"
+#include "ui/table_layout.h"
 
 namespace zorbin::ui {
 

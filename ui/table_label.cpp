@@ -1,4 +1,6 @@
-#include "table_label.h"
+#include "ui/table_label.h"
+
+#include "ui/table_layout.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -11,11 +13,6 @@
 
 namespace zorbin::ui {
 
-namespace {
-
-const QColor kFrameColour(64, 64, 64);
-
-} // namespace
 
 TableLabel::TableLabel(int index, QWidget* parent) : QWidget(parent), slotIndex(index) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -91,7 +88,7 @@ QRectF TableLabel::paintFramed(QPainter& painter) const {
     const QRect inside = covered.adjusted(width, width, -width, -width);
     painter.save();
     painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
-    painter.fillRect(covered, kFrameColour);
+    painter.fillRect(covered, layout::kFrame);
     painter.fillRect(inside, back);
     painter.restore();
     return toDevice.inverted().mapRect(QRectF(inside)).adjusted(1, 0, 0, 0);

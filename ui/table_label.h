@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spoken_names.h"
+#include "ui/spoken_names.h"
 
 #include <QColor>
 #include <QString>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "spoken_names.h"
+#include "engine/card.h"
+#include "ui/spoken_names.h"
 
 #include <QColor>
 #include <QRect>
@@ -18,17 +19,23 @@ constexpr QRect rect(int left, int top, int width, int height) {
     return {px(left), px(top), px(width), px(height)};
 }
 
+// The card colours are the engine's; the window adds its own few.
+inline QColor qColorOf(Rgb rgb) {
+    return {rgb.r, rgb.g, rgb.b};
+}
 inline const QColor kTableBack(255, 255, 192);
-inline const QColor kWhite(255, 255, 255);
-inline const QColor kBlack(0, 0, 0);
-inline const QColor kBlue(0, 0, 255);
-inline const QColor kRed(255, 0, 0);
-inline const QColor kGrey(192, 192, 192);
+inline const QColor kFrame(64, 64, 64); // the single-line border of a label or button
+inline const QColor kWhite = qColorOf(zorbin::kWhite);
+inline const QColor kBlack = qColorOf(zorbin::kBlack);
+inline const QColor kBlue = qColorOf(zorbin::kBlue);
+inline const QColor kRed = qColorOf(zorbin::kRed);
+inline const QColor kGrey = qColorOf(zorbin::kGrey);
 
 constexpr int kClientWidth = 9855;
 constexpr int kClientHeight = 7125;
 
 enum class FontKind { Default, Gothic12, Gothic9Underlined };
+inline constexpr std::size_t kFontKinds = 3;
 enum class TextColour { Fixed, SystemLabel, SystemWindowText };
 
 // One label of the table window as it stands at start.
@@ -125,10 +132,10 @@ struct ColourButtonLayout {
     QColor back;
 };
 inline const std::array<ColourButtonLayout, 4> kColourButtons = {
-    ColourButtonLayout{rect(240, 120, 855, 495), QColor(255, 0, 0)},
-    ColourButtonLayout{rect(240, 720, 855, 495), QColor(0, 0, 255)},
-    ColourButtonLayout{rect(1320, 120, 855, 495), QColor(255, 255, 0)},
-    ColourButtonLayout{rect(1320, 720, 855, 495), QColor(0, 255, 0)}};
+    ColourButtonLayout{rect(240, 120, 855, 495), qColorOf(kBlockColours[0])},
+    ColourButtonLayout{rect(240, 720, 855, 495), qColorOf(kBlockColours[1])},
+    ColourButtonLayout{rect(1320, 120, 855, 495), qColorOf(kBlockColours[2])},
+    ColourButtonLayout{rect(1320, 720, 855, 495), qColorOf(kBlockColours[3])}};
 
 // The About box.
 constexpr int kAboutClientWidth = 5730;

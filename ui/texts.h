@@ -15,9 +15,6 @@ inline constexpr const char* kColorTitle = "Color";
 inline constexpr const char* kAboutCaptionBeforeLoad = "ﾊﾞｰｼﾞｮﾝ情報";
 inline constexpr const char* kAboutCaptionSuffix = "のﾊﾞｰｼﾞｮﾝ情報";
 inline constexpr const char* kVersionPrefix = "ﾊﾞｰｼﾞｮﾝ ";
-inline constexpr int kVersionMajor = 1;
-inline constexpr int kVersionMinor = 0;
-inline constexpr int kVersionRevision = 0;
 inline constexpr const char* kDescription = "カードゲームZorbinです。\r\n"
                                             "Ｄ２、Ｄ４の重ね出しＯＫです。\r\n"
                                             "得点の計算は、負けた人が減点され\r\n"

@@ -1,7 +1,7 @@
 // One action at a time: a click that reaches the rules while a window of the human's action is
 // open (a nested event loop delivers it) changes nothing, as one during the computers' turns.
-#include "engine_fixture.h"
-#include "texts.h"
+#include "tests/engine/engine_fixture.h"
+#include "engine/texts.h"
 
 namespace zorbin::test {
 namespace {

@@ -1,5 +1,5 @@
-#include "engine_fixture.h"
-#include "texts.h"
+#include "tests/engine/engine_fixture.h"
+#include "engine/texts.h"
 
 namespace zorbin::test {
 namespace {

@@ -1,5 +1,5 @@
-#include "fake_table.h"
-#include "random_source.h"
+#include "tests/support/fake_table.h"
+#include "engine/random_source.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

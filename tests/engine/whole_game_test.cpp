@@ -1,5 +1,5 @@
-#include "engine_fixture.h"
-#include "invariants.h"
+#include "tests/engine/engine_fixture.h"
+#include "engine/invariants.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "fake_table.h"
+#include "tests/support/fake_table.h"
 
 #include <iterator>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "random_source.h"
-#include "table.h"
+#include "engine/random_source.h"
+#include "engine/table.h"
 
 #include <deque>
 #include <functional>

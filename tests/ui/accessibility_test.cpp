@@ -1,9 +1,9 @@
 // What a screen reader is told: every label of the table is static text whose name says what
 // it shows and follows what the rules paint; the colour buttons have names too.
-#include "color_dialog.h"
-#include "fonts.h"
-#include "frm_table.h"
-#include "qt_table.h"
+#include "ui/color_dialog.h"
+#include "ui/fonts.h"
+#include "ui/frm_table.h"
+#include "ui/qt_table.h"
 
 #include <QAccessible>
 #include <QPushButton>

@@ -1,11 +1,11 @@
 // The message boxes, the question, the colour dialog and the About box, run through the
 // window's table as the rules run them.
-#include "color_dialog.h"
-#include "fonts.h"
-#include "frm_about.h"
-#include "frm_table.h"
-#include "modal_answerer.h"
-#include "qt_table.h"
+#include "ui/color_dialog.h"
+#include "ui/fonts.h"
+#include "ui/frm_about.h"
+#include "ui/frm_table.h"
+#include "tests/ui/modal_answerer.h"
+#include "ui/qt_table.h"
 
 #include <QLabel>
 #include <QPushButton>

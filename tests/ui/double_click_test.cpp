@@ -1,14 +1,14 @@
 // Two real clicks that reach the window before its event loop runs, as a double click on a
 // busy machine or a remote display does: the second must not act while the first one's
 // question or colour dialog is open.
-#include "fake_table.h"
-#include "color_dialog.h"
-#include "fonts.h"
-#include "frm_table.h"
-#include "game.h"
-#include "game_wiring.h"
-#include "modal_answerer.h"
-#include "qt_table.h"
+#include "tests/support/fake_table.h"
+#include "ui/color_dialog.h"
+#include "ui/fonts.h"
+#include "ui/frm_table.h"
+#include "engine/game.h"
+#include "ui/game_wiring.h"
+#include "tests/ui/modal_answerer.h"
+#include "ui/qt_table.h"
 
 #include <QTest>
 #include <memory>

@@ -1,12 +1,12 @@
 // A game in the real window: the menu, the card rows and the pile clicked as a person would,
 // with a scripted deck and a short pause.
-#include "fake_table.h"
-#include "fonts.h"
-#include "frm_table.h"
-#include "game.h"
-#include "game_wiring.h"
-#include "modal_answerer.h"
-#include "qt_table.h"
+#include "tests/support/fake_table.h"
+#include "ui/fonts.h"
+#include "ui/frm_table.h"
+#include "engine/game.h"
+#include "ui/game_wiring.h"
+#include "tests/ui/modal_answerer.h"
+#include "ui/qt_table.h"
 
 #include <QMenuBar>
 #include <QTest>

@@ -1,13 +1,13 @@
 // Runs the program's window and game and ends it at a chosen moment, the way a person or the
 // desktop would, then reports what the game still did. Used by the shutdown test, one
 // scenario per run, since a quit leaves the process unable to run another event loop.
-#include "fonts.h"
-#include "frm_table.h"
-#include "game.h"
-#include "game_wiring.h"
-#include "module1.h"
-#include "qt_table.h"
-#include "random_source.h"
+#include "ui/fonts.h"
+#include "ui/frm_table.h"
+#include "engine/game.h"
+#include "ui/game_wiring.h"
+#include "engine/module1.h"
+#include "ui/qt_table.h"
+#include "engine/random_source.h"
 
 #include <QAction>
 #include <QApplication>

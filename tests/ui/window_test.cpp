@@ -1,6 +1,6 @@
 // The table window as it stands at start, element by element.
-#include "fonts.h"
-#include "frm_table.h"
+#include "ui/fonts.h"
+#include "ui/frm_table.h"
 
 #include <QAction>
 #include <QMenu>
