@@ -1,16 +1,19 @@
 #include "app/program.h"
 
 #include "generated/version.h"
-#include "ui/texts.h"
 #include "ui/fonts.h"
 #include "ui/game_wiring.h"
 #include "ui/icons.h"
+#include "ui/texts.h"
 
 #include <QApplication>
 
 namespace zorbin {
 
-Program::Program(int pauseMilliseconds) : table(frmTable, pauseMilliseconds) {
+Program::Program(const ProgramSetup& setup)
+    : table(frmTable, setup.pauseMilliseconds),
+      game(state, setup.decorate ? setup.decorate(table) : table,
+           setup.random ? *setup.random : clockRandom) {
     ui::connectGame(frmTable, game);
 }
 

@@ -3,7 +3,9 @@
 #include "engine/card.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 namespace zorbin {
@@ -52,5 +54,20 @@ struct Module1 {
 
     friend bool operator==(const Module1&, const Module1&) = default;
 };
+
+// Gives `seat` a hand of `cards`, packed, every later slot empty: a position set up directly,
+// for the tests and the tools.
+template <class Cards>
+void giveHand(Module1& state, int seat, const Cards& cards) {
+    auto& hand = state.hands[static_cast<std::size_t>(seat)];
+    hand.fill(kNoCard);
+    int s = 0;
+    for (const int card : cards)
+        hand[static_cast<std::size_t>(s++)] = static_cast<CardId>(card);
+    state.handCount[static_cast<std::size_t>(seat)] = s;
+}
+inline void giveHand(Module1& state, int seat, std::initializer_list<int> cards) {
+    giveHand<std::initializer_list<int>>(state, seat, cards);
+}
 
 } // namespace zorbin

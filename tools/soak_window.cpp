@@ -55,7 +55,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     configureApplication();
-    Program program(1);
+    ProgramSetup setup;
+    setup.pauseMilliseconds = 1;
+    Program program(setup);
     program.show();
     const Module1& state = program.state;
     ui::FrmTable& window = program.frmTable;

@@ -91,14 +91,6 @@ private:
     bool seen = false;
 };
 
-void hand(Module1& m, int seat, std::initializer_list<int> cards) {
-    m.hands[seat].fill(kNoCard);
-    int s = 0;
-    for (int c : cards)
-        m.hands[seat][s++] = static_cast<CardId>(c);
-    m.handCount[seat] = s;
-}
-
 QPoint frameCentre(const QWidget& w) {
     const QRect f = w.frameGeometry();
     return {f.left() + f.width() / 2, f.top() + f.height() / 2};
@@ -205,10 +197,10 @@ int main(int argc, char* argv[]) {
         m.turn = 1;
         m.topCard = 7;
         m.drawPenalty = 1;
-        hand(m, 0, {30, 31, 32, 33, 34, 35, 36});
-        hand(m, 1, {3, 40, 41, 42, 43, 44, 45});
-        hand(m, 2, {4, 46, 47, 48, 49, 50, 51});
-        hand(m, 3, {5, 52, 53, 54, 55, 56, 57});
+        giveHand(m, 0, {30, 31, 32, 33, 34, 35, 36});
+        giveHand(m, 1, {3, 40, 41, 42, 43, 44, 45});
+        giveHand(m, 2, {4, 46, 47, 48, 49, 50, 51});
+        giveHand(m, 3, {5, 52, 53, 54, 55, 56, 57});
         program->game.computerTurns();
         if (m.turn != 0)
             return 1;

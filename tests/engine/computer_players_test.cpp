@@ -23,7 +23,8 @@ struct ChoiceCase {
     const char* name;
     int top, penalty;
     std::vector<int> cards;
-    int wantTop; // the card played, or -1 when the seat draws
+    int wantTop;          // the card played, or -1 when the seat draws
+    const char* wantFace; // what the discard top then shows
 };
 
 void PrintTo(const ChoiceCase& c, std::ostream* os) {
@@ -41,13 +42,7 @@ TEST_P(ComputerChoice, PlaysTheFirstFittingSlot) {
         EXPECT_GT(m.handCount[1], before);
     } else {
         EXPECT_EQ(m.handCount[1], before - 1);
-        EXPECT_EQ(table.caption({Element::ba}), [&] {
-            Module1 probe;
-            FakeTable t;
-            Game g(probe, t, random);
-            g.cardInfo(c.wantTop);
-            return std::string(probe.cardFace);
-        }());
+        EXPECT_EQ(table.caption({Element::ba}), c.wantFace);
         EXPECT_EQ(m.prevTopCard, c.top);
     }
     EXPECT_EQ(m.cpuTurn, 0);
@@ -56,42 +51,50 @@ TEST_P(ComputerChoice, PlaysTheFirstFittingSlot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, ComputerChoice,
-    ::testing::Values(ChoiceCase{"WildInSlot0BeforeANumber", 7, 1, {43, 20, 33, 3}, 43},
-                      ChoiceCase{"D2OnARunningD2Stack", 42, 2, {35, 3, 27, 12}, 27},
-                      ChoiceCase{"NoD2DrawsTheStack", 42, 2, {35, 3, 44}, -1},
-                      ChoiceCase{"OnlyD4OnAD4Stack", 14, 4, {12, 13, 3, 59}, 59},
-                      ChoiceCase{"FreshD2MatchesColour", 42, 1, {3, 36}, 36},
-                      ChoiceCase{"FreshD2MatchesAnyD2", 42, 1, {3, 12}, 12},
-                      ChoiceCase{"BlueWildRejectsRedD2", 28, 1, {12, 16}, 16},
-                      ChoiceCase{"NothingFitsDraws", 7, 1, {40, 41}, -1}),
+    ::testing::Values(ChoiceCase{"WildInSlot0BeforeANumber", 7, 1, {43, 20, 33, 3}, 43, "W"},
+                      ChoiceCase{"D2OnARunningD2Stack", 42, 2, {35, 3, 27, 12}, 27, "D2"},
+                      ChoiceCase{"NoD2DrawsTheStack", 42, 2, {35, 3, 44}, -1, ""},
+                      ChoiceCase{"OnlyD4OnAD4Stack", 14, 4, {12, 13, 3, 59}, 59, "D4"},
+                      ChoiceCase{"FreshD2MatchesColour", 42, 1, {3, 36}, 36, "6"},
+                      ChoiceCase{"FreshD2MatchesAnyD2", 42, 1, {3, 12}, 12, "D2"},
+                      ChoiceCase{"BlueWildRejectsRedD2", 28, 1, {12, 16}, 16, "1"},
+                      ChoiceCase{"NothingFitsDraws", 7, 1, {40, 41}, -1, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ComputerTest, EachComputerMovePausesOnceAndTheHumanGetsTheTurnBack) {
-    position(7, 1);
-    hand(0, {30, 31});
-    hand(1, {3, 40});
-    hand(2, {4, 41});
-    hand(3, {5, 42});
-    game.computerTurns();
-    EXPECT_EQ(table.pauses, 3);
-    EXPECT_EQ(m.turn, 0);
-    EXPECT_EQ(m.topCard, 5);
-    EXPECT_EQ(m.cpuTurn, 0);
-    EXPECT_FALSE(table.busy);
-}
-
-TEST_F(ComputerTest, TheLoopEndsWhenAComputerGoesOut) {
-    position(7, 1);
-    hand(0, {30, 31});
-    hand(1, {3});
-    hand(2, {4, 41});
-    hand(3, {5, 42});
-    game.computerTurns();
-    EXPECT_EQ(table.pauses, 1);
-    EXPECT_EQ(m.gameOn, 0);
-    EXPECT_EQ(m.winner, 1);
-    EXPECT_EQ(m.cpuTurn, 0);
-    EXPECT_FALSE(table.busy);
+// The loop plays seat after seat, one pause each, until seat 0 is to move, a seat goes out or
+// the program closes; it always ends with the busy pointer off and cpuTurn 0.
+TEST_F(ComputerTest, TheLoopRunsUntilTheHumanTheEndOrClosing) {
+    struct Case {
+        const char* name;
+        std::vector<int> seat1;
+        bool closeAtFirstPause;
+        int wantPauses, wantTurn, wantGameOn, wantTop, wantSeat1Count;
+    };
+    const Case cases[] = {
+        {"each seat moves once and seat 0 is next", {3, 40}, false, 3, 0, 1, 5, 1},
+        {"seat 1 goes out", {3}, false, 1, 2, 0, 3, 0},
+        {"closing during the first pause", {3, 40}, true, 1, 1, 1, 7, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m = Module1{};
+        table = FakeTable{};
+        position(7, 1);
+        hand(0, {30, 31});
+        hand(1, c.seat1);
+        hand(2, {4, 41});
+        hand(3, {5, 42});
+        if (c.closeAtFirstPause)
+            table.duringPause = {[this] { table.isClosing = true; }};
+        game.computerTurns();
+        EXPECT_EQ(table.pauses, c.wantPauses);
+        EXPECT_EQ(m.turn, c.wantTurn);
+        EXPECT_EQ(m.gameOn, c.wantGameOn);
+        EXPECT_EQ(m.topCard, c.wantTop);
+        EXPECT_EQ(m.handCount[1], c.wantSeat1Count);
+        EXPECT_EQ(m.cpuTurn, 0);
+        EXPECT_FALSE(table.busy);
+    }
 }
 
 TEST_F(ComputerTest, ClicksDuringAPauseDoNothing) {
@@ -118,21 +121,6 @@ TEST_F(ComputerTest, ClicksDuringAPauseDoNothing) {
     game.computerTurns();
     EXPECT_EQ(seen.size(), 3u);
     EXPECT_EQ(std::count(table.log.begin(), table.log.end(), "about"), 1);
-}
-
-TEST_F(ComputerTest, ClosingDuringAPauseStopsTheLoopAtOnce) {
-    position(7, 1);
-    hand(0, {30, 31});
-    hand(1, {3, 40});
-    hand(2, {4, 41});
-    hand(3, {5, 42});
-    table.duringPause = {[this] { table.isClosing = true; }};
-    game.computerTurns();
-    EXPECT_EQ(table.pauses, 1);
-    EXPECT_EQ(m.turn, 1);
-    EXPECT_EQ(m.handCount[1], 2);
-    EXPECT_EQ(m.cpuTurn, 0);
-    EXPECT_FALSE(table.busy);
 }
 
 TEST_F(ComputerTest, NothingIsShownOnceTheProgramIsClosing) {

@@ -21,12 +21,7 @@ protected:
     ScriptedRandom random;
     Game game{m, table, random};
 
-    void hand(int seat, const std::vector<int>& cards) {
-        m.hands[seat].fill(kNoCard);
-        for (std::size_t s = 0; s < cards.size(); ++s)
-            m.hands[seat][s] = static_cast<CardId>(cards[s]);
-        m.handCount[seat] = static_cast<int>(cards.size());
-    }
+    void hand(int seat, const std::vector<int>& cards) { giveHand(m, seat, cards); }
 
     // The stock, listed bottom first: the last card is drawn first.
     void stock(const std::vector<int>& cards) {

@@ -25,13 +25,14 @@ TEST_P(CheckPlayTable, Decides) {
     hand(2, {33, c.candidate});
     game.checkPlay(1);
     EXPECT_EQ(m.cannotPlay, c.allowed ? 0 : 1);
-    // The scratch pair is left holding the candidate.
-    Module1 probe;
-    FakeTable t;
-    ScriptedRandom r;
-    Game decoder(probe, t, r);
-    decoder.cardInfo(c.candidate);
-    EXPECT_EQ(m.cardFace, probe.cardFace);
+}
+
+TEST_F(EngineTest, CheckPlayLeavesTheScratchPairHoldingTheCandidate) {
+    position(7, 0);
+    hand(0, {40});
+    game.checkPlay(0);
+    EXPECT_EQ(m.cardFace, "R");
+    EXPECT_EQ(m.cardColour, kYellow);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,43 +1,37 @@
 // Two real clicks that reach the window before its event loop runs, as a double click on a
 // busy machine or a remote display does: the second must not act while the first one's
 // question or colour dialog is open.
+#include "app/program.h"
 #include "tests/support/fake_table.h"
 #include "ui/color_dialog.h"
 #include "ui/fonts.h"
-#include "ui/frm_table.h"
-#include "engine/game.h"
-#include "ui/game_wiring.h"
 #include "tests/ui/modal_answerer.h"
-#include "ui/qt_table.h"
 
 #include <QTest>
 #include <memory>
 
 using namespace zorbin;
-using zorbin::ui::FrmTable;
-using zorbin::ui::QtTable;
 
 class DoubleClickTest : public QObject {
     Q_OBJECT
 private:
-    // Each case has a game of its own, set up as a position in the record.
+    // Each case has a program of its own, its game set up as a position in the record.
     struct Table {
-        Module1 state;
-        FrmTable window;
-        QtTable table{window, 5};
         test::ScriptedRandom random{3};
-        Game game{state, table, random};
-        Table() { ui::connectGame(window, game); }
+        Program program{setup()};
+        Module1& state = program.state;
+        ui::FrmTable& window = program.frmTable;
+        Game& game = program.game;
+        ProgramSetup setup() {
+            ProgramSetup s;
+            s.pauseMilliseconds = 5;
+            s.random = &random;
+            return s;
+        }
     };
     std::unique_ptr<Table> t;
 
-    void hand(int seat, std::initializer_list<int> cards) {
-        t->state.hands[seat].fill(kNoCard);
-        int s = 0;
-        for (int c : cards)
-            t->state.hands[seat][s++] = static_cast<CardId>(c);
-        t->state.handCount[seat] = s;
-    }
+    void hand(int seat, std::initializer_list<int> cards) { giveHand(t->state, seat, cards); }
 
     // Seat 0 to move on `top`; the computers hold red, blue and yellow low numbers, so that
     // they play one round whatever the colour, and the stock is listed bottom first.

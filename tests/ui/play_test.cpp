@@ -1,20 +1,17 @@
-// A game in the real window: the menu, the card rows and the pile clicked as a person would,
-// with a scripted deck and a short pause.
+// A game in the real program: the menu, the card rows and the pile clicked as a person would,
+// with a scripted deck and a short pause. Each case deals a game of its own.
+#include "app/program.h"
 #include "tests/support/fake_table.h"
-#include "ui/fonts.h"
-#include "ui/frm_table.h"
-#include "engine/game.h"
-#include "ui/game_wiring.h"
 #include "tests/ui/modal_answerer.h"
-#include "ui/qt_table.h"
+#include "ui/fonts.h"
 
 #include <QMenuBar>
 #include <QTest>
 #include <functional>
+#include <memory>
+#include <optional>
 
 using namespace zorbin;
-using zorbin::ui::FrmTable;
-using zorbin::ui::QtTable;
 
 namespace {
 
@@ -35,152 +32,142 @@ std::vector<int> knownDeck() {
 class PlayTest : public QObject {
     Q_OBJECT
 private:
-    Module1 state;
-    FrmTable* window = nullptr;
-    QtTable* table = nullptr;
-    test::ScriptedRandom random{99};
-    Game* game = nullptr;
+    std::unique_ptr<test::ScriptedRandom> random;
+    std::unique_ptr<Program> program;
     // Answers every box the game opens, computer players' questions and messages included.
-    ModalAnswerer* answerer = nullptr;
+    std::unique_ptr<ModalAnswerer> answerer;
 
-    QWidget* slot(int seat, int index) const { return window->label({rowOf(seat), index}); }
+    Module1& state() const { return program->state; }
+    ui::FrmTable& window() const { return program->frmTable; }
+    ui::TableLabel* slot(int seat, int index) const {
+        return window().label({rowOf(seat), index});
+    }
 
     void clickMenuStart() {
-        QMenuBar* bar = window->menuBar();
+        QMenuBar* bar = window().menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, {},
-                          bar->actionGeometry(window->mnuStart()).center());
+                          bar->actionGeometry(window().mnuStart()).center());
     }
 
     // Waits until the computer players have handed the turn back (or the game is over).
     bool settle() {
         return QTest::qWaitFor(
-            [this] { return state.cpuTurn == 0 && (state.turn == 0 || state.gameOn == 0); }, 10000);
+            [this] { return state().cpuTurn == 0 && (state().turn == 0 || state().gameOn == 0); },
+            10000);
     }
 
     // Runs the click and returns the record as it stands at the first computer pause: the
-    // human's action done, no computer move made yet.
-    Module1 firstComputerPause(const std::function<void()>& click) {
-        Module1 seen;
-        bool captured = false;
+    // human's action done, no computer move made yet. None if no pause came.
+    std::optional<Module1> firstComputerPause(const std::function<void()>& click) {
+        std::optional<Module1> seen;
         QTimer probe;
         connect(&probe, &QTimer::timeout, [&] {
-            if (!captured && state.cpuTurn == 1) {
-                seen = state;
-                captured = true;
-            }
+            if (!seen && state().cpuTurn == 1)
+                seen = state();
         });
         probe.start(1);
         click();
-        if (!QTest::qWaitFor([&] { return captured; }, 5000))
-            qWarning("no computer pause came");
+        if (!QTest::qWaitFor([&] { return seen.has_value(); }, 5000))
+            return std::nullopt;
         return seen;
     }
 
-    int slotWhere(bool playable) {
-        Module1 copy = state;
-        test::FakeTable silent;
-        Game probe(copy, silent, random);
-        for (int s = 0; s < copy.handCount[0]; ++s) {
-            probe.checkPlay(s);
-            if ((copy.cannotPlay == 0) == playable)
-                return s;
-        }
-        return -1;
+    // Deals the known deck; the computers' round is over when it returns.
+    void deal() {
+        clickMenuStart();
+        QVERIFY(QTest::qWaitFor([this] { return state().gameOn == 1; }, 5000));
+        QVERIFY(settle());
+        QCOMPARE(state().topCard, CardId{30}); // seat 3's yellow 0
     }
 
 private slots:
-    void initTestCase() {
-        zorbin::ui::installApplicationFont();
-        window = new FrmTable;
-        table = new QtTable(*window, 5);
-        game = new Game(state, *table, random);
-        ui::connectGame(*window, *game);
-        answerer = new ModalAnswerer;
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+    void initTestCase() { ui::installApplicationFont(); }
+    void init() {
+        random = std::make_unique<test::ScriptedRandom>(99);
+        random->scriptDeck(knownDeck());
+        ProgramSetup setup;
+        setup.pauseMilliseconds = 5;
+        setup.random = random.get();
+        program = std::make_unique<Program>(setup);
+        answerer = std::make_unique<ModalAnswerer>();
+        window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
     }
-    void init() { answerer->reset(); }
-    void cleanupTestCase() {
-        delete answerer;
-        delete game;
-        delete table;
-        delete window;
+    void cleanup() {
+        answerer.reset();
+        program.reset();
+        random.reset();
     }
 
     void startDealsTheKnownDeck() {
-        random.scriptDeck(knownDeck());
-        const Module1 atFirstPause = firstComputerPause([this] { clickMenuStart(); });
+        const auto atFirstPause = firstComputerPause([this] { clickMenuStart(); });
+        QVERIFY2(atFirstPause, "no computer pause came");
         QVERIFY(settle());
-        QVERIFY(state.gameOn == 1);
+        QVERIFY(state().gameOn == 1);
+        const int dealt[7] = {3, 5, 22, 39, 47, 40, 26};
         const char* faces[7] = {"3", "5", "7", "9", "2", "R", "S"};
-        for (int s = 0; s < 7; ++s)
-            QCOMPARE(atFirstPause.hands[0][s], knownDeck()[59 - 4 * s]);
-        // The row shows the hand as it now stands: the dealt cards, perhaps more drawn.
-        for (int s = 0; s < state.handCount[0]; ++s) {
-            auto* label = window->label({Element::player1, s});
-            QVERIFY(label->isVisible());
-            if (s < 7)
-                QCOMPARE(label->caption(), QString(faces[s]));
+        for (int s = 0; s < 7; ++s) {
+            QCOMPARE(atFirstPause->hands[0][s], CardId(dealt[s]));
+            QVERIFY(slot(0, s)->isVisible());
+            QCOMPARE(slot(0, s)->caption(), QString(faces[s]));
         }
-        QVERIFY(!window->label({Element::player1, state.handCount[0]})->isVisible());
+        QVERIFY(!slot(0, 7)->isVisible());
         for (int seat = 1; seat < 4; ++seat)
-            for (int s = 0; s < state.handCount[seat]; ++s)
-                QCOMPARE(window->label({rowOf(seat), s})->caption(), QString("Zorbin"));
+            for (int s = 0; s < state().handCount[seat]; ++s)
+                QCOMPARE(slot(seat, s)->caption(), QString("Zorbin"));
         QVERIFY(!QApplication::overrideCursor());
         // Seats 1 to 3 laid the red, blue and yellow 0 in turn.
-        QCOMPARE(state.topCard, CardId{30});
-        QCOMPARE(window->label({Element::ba})->caption(), QString("0"));
-        QCOMPARE(window->label({Element::ba})->backColour(), QColor(255, 255, 0));
-        QCOMPARE(window->label({Element::Label5})->caption(), QString("プレーヤー　１"));
+        QCOMPARE(state().topCard, CardId{30});
+        QCOMPARE(window().label({Element::ba})->caption(), QString("0"));
+        QCOMPARE(window().label({Element::ba})->backColour(), QColor(255, 255, 0));
+        QCOMPARE(window().label({Element::Label5})->caption(), QString("プレーヤー　１"));
     }
 
     void clicksOnComputerRowsDoNothing() {
-        const Module1 before = state;
+        deal();
+        const Module1 before = state();
         for (int seat = 1; seat < 4; ++seat)
             QTest::mouseClick(slot(seat, 0), Qt::LeftButton);
         QTest::qWait(50);
-        QCOMPARE(state.hands, before.hands);
-        QCOMPARE(state.turn, 0);
+        QCOMPARE(state(), before);
     }
 
     void aRefusedCardBringsTheMessage() {
-        const int refused = slotWhere(false);
-        QCOMPARE(refused, 0); // the red 3 on the yellow 0
-        const Module1 before = state;
+        deal();
+        const Module1 before = state();
         answerer->then(ModalAnswerer::clickButton("OK"));
-        QTest::mouseClick(slot(0, refused), Qt::LeftButton, {}, QPoint(3, 10));
+        QTest::mouseClick(slot(0, 0), Qt::LeftButton, {}, QPoint(3, 10)); // the red 3
         QTRY_COMPARE(answerer->texts.value(0), QString("このカードは出せません"));
         QVERIFY(settle());
-        QCOMPARE(state.hands, before.hands);
-        QCOMPARE(state.topCard, before.topCard);
+        QCOMPARE(state().hands, before.hands);
+        QCOMPARE(state().topCard, before.topCard);
     }
 
     void aFittingCardIsPlayed() {
-        const int playable = slotWhere(true);
-        QCOMPARE(playable, 3); // the yellow 9
-        const CardId card = state.hands[0][playable];
-        const int count = state.handCount[0];
-        // A wild brings the colour dialog, whose close box keeps the card's own colour.
-        answerer->then(ModalAnswerer::closeBox());
-        const Module1 after = firstComputerPause(
-            [&] { QTest::mouseClick(slot(0, playable), Qt::LeftButton, {}, QPoint(3, 10)); });
-        QCOMPARE(after.handCount[0], count - 1);
-        QCOMPARE(after.topCard, card);
-        QCOMPARE(window->label({Element::player1, count - 1})->isVisible(), false);
+        deal();
+        const auto after = firstComputerPause([this] {
+            QTest::mouseClick(slot(0, 3), Qt::LeftButton, {}, QPoint(3, 10)); // the yellow 9
+        });
+        QVERIFY2(after, "no computer pause came");
+        QCOMPARE(after->handCount[0], 6);
+        QCOMPARE(after->topCard, CardId{39});
+        QVERIFY(!slot(0, 6)->isVisible());
+        QCOMPARE(slot(0, 3)->caption(), QString("2")); // the green 2 moved up
         QVERIFY(settle());
     }
 
     void thePileDraws() {
-        const int count = state.handCount[0];
-        const CardId next = state.deck[state.deckTop];
+        deal();
+        const CardId next = state().deck[state().deckTop];
         answerer->then(ModalAnswerer::clickButton("いいえ(&N)")); // keep it if it is offered
-        const Module1 after = firstComputerPause(
-            [&] { QTest::mouseClick(window->label({Element::yama}), Qt::LeftButton); });
-        QCOMPARE(after.handCount[0], count + 1);
-        QCOMPARE(after.hands[0][count], next);
+        const auto after = firstComputerPause(
+            [this] { QTest::mouseClick(window().label({Element::yama}), Qt::LeftButton); });
+        QVERIFY2(after, "no computer pause came");
+        QCOMPARE(after->handCount[0], 8);
+        QCOMPARE(after->hands[0][7], next);
         QVERIFY(settle());
-        QVERIFY(window->label({Element::player1, count})->isVisible());
-        QVERIFY(window->label({Element::player1, count})->caption() != "Zorbin");
+        QVERIFY(slot(0, 7)->isVisible());
+        QVERIFY(slot(0, 7)->caption() != "Zorbin");
     }
 };
 

@@ -1,13 +1,8 @@
 // Runs the program's window and game and ends it at a chosen moment, the way a person or the
 // desktop would, then reports what the game still did. Used by the shutdown test, one
 // scenario per run, since a quit leaves the process unable to run another event loop.
+#include "app/program.h"
 #include "ui/fonts.h"
-#include "ui/frm_table.h"
-#include "engine/game.h"
-#include "ui/game_wiring.h"
-#include "engine/module1.h"
-#include "ui/qt_table.h"
-#include "engine/random_source.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +11,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 using namespace zorbin;
 
@@ -62,14 +58,6 @@ public:
     int shownAfterEnd = 0;
 };
 
-void hand(Module1& m, int seat, std::initializer_list<int> cards) {
-    m.hands[seat].fill(kNoCard);
-    int s = 0;
-    for (int c : cards)
-        m.hands[seat][s++] = static_cast<CardId>(c);
-    m.handCount[seat] = s;
-}
-
 // A game in progress with the red 7 on top and seat `turn` to move.
 void position(Module1& m, int turn) {
     m.gameOn = 1;
@@ -79,10 +67,10 @@ void position(Module1& m, int turn) {
     for (int i = 0; i < 10; ++i)
         m.deck[i] = static_cast<CardId>(50 + i);
     m.deckTop = 9;
-    hand(m, 0, {30, 31});
-    hand(m, 1, {3, 40});
-    hand(m, 2, {4, 41});
-    hand(m, 3, {5, 42});
+    giveHand(m, 0, {30, 31});
+    giveHand(m, 1, {3, 40});
+    giveHand(m, 2, {4, 41});
+    giveHand(m, 3, {5, 42});
 }
 
 } // namespace
@@ -92,13 +80,15 @@ int main(int argc, char* argv[]) {
     ui::installApplicationFont();
     const QString scenario = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
 
-    Module1 state;
-    ui::FrmTable window;
-    ui::QtTable qtTable(window, 300);
-    WatchingTable table(qtTable);
     SeededRandom random(5);
-    Game game(state, table, random);
-    ui::connectGame(window, game);
+    std::optional<WatchingTable> watching;
+    Program program({.pauseMilliseconds = 300, .random = &random, .decorate = [&](Table& window) -> Table& {
+                         return watching.emplace(window);
+                     }});
+    WatchingTable& table = *watching;
+    Module1& state = program.state;
+    ui::FrmTable& window = program.frmTable;
+    Game& game = program.game;
     window.show();
 
     QElapsedTimer sinceEnd;
@@ -136,14 +126,14 @@ int main(int argc, char* argv[]) {
         // Seat 1 holds 25 cards of which none fits the red 7, so its draw brings the
         // full-hand message.
         position(state, 1);
-        hand(state, 1, {15, 16, 17, 18, 19, 20, 21, 23, 24, 30, 31, 32, 33,
+        giveHand(state, 1, {15, 16, 17, 18, 19, 20, 21, 23, 24, 30, 31, 32, 33,
                         34, 35, 36, 38, 39, 45, 46, 47, 48, 49, 50, 51});
-        hand(state, 0, {52, 53});
+        giveHand(state, 0, {52, 53});
         QTimer::singleShot(0, [&] { game.computerTurns(); });
         moment = [&] { return modalTitled("これ以上カードを持てません"); };
     } else if (scenario == "quit-in-question") {
         position(state, 3);
-        hand(state, 3, {29, 5});
+        giveHand(state, 3, {29, 5});
         QTimer::singleShot(0, [&] { game.computerTurns(); });
         moment = [&] { return modalTitled("チャレンジしますか？"); };
     } else if (scenario == "quit-in-about") {
@@ -153,7 +143,7 @@ int main(int argc, char* argv[]) {
         moment = [&] { return modalTitled("Zorbinのﾊﾞｰｼﾞｮﾝ情報"); };
     } else if (scenario == "quit-in-colour") {
         position(state, 0);
-        hand(state, 0, {13, 30});
+        giveHand(state, 0, {13, 30});
         QTimer::singleShot(0, [&] { game.cardClick(Element::player1, 0); });
         moment = [&] { return modalTitled("Color"); };
     } else {
