@@ -30,7 +30,7 @@ void closeOnTerminate(QWidget& window) {
         notifier->setEnabled(false);
         window.close();
     });
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = onTerminate;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

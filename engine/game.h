@@ -19,9 +19,9 @@ public:
     Game(Module1& state, Table& table, RandomSource& random);
 
     // Window events. Each is ignored while another action of the human is still running.
-    void mnuStartClick();                  // deals a new game when none is on (deal.cpp)
+    void mnuStartClick();                   // deals a new game when none is on (deal.cpp)
     void cardClick(Element row, int index); // only player1 reacts (play.cpp)
-    void yamaClick();                      // seat 0 draws (draw.cpp)
+    void yamaClick();                       // seat 0 draws (draw.cpp)
     void command1Click(int index); // colour choice 0..3: re-codes a wild `topCard` (play.cpp)
     void mnuHelpAboutClick(); // also during a pause, but never over another window of the rules
 

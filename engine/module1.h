@@ -57,8 +57,7 @@ struct Module1 {
 
 // Gives `seat` a hand of `cards`, packed, every later slot empty: a position set up directly,
 // for the tests and the tools.
-template <class Cards>
-void giveHand(Module1& state, int seat, const Cards& cards) {
+template <class Cards> void giveHand(Module1& state, int seat, const Cards& cards) {
     auto& hand = state.hands[static_cast<std::size_t>(seat)];
     hand.fill(kNoCard);
     int s = 0;

@@ -20,8 +20,9 @@ int main(int argc, char* argv[]) {
     const QString name = QString::fromLocal8Bit(argv[2]);
     for (const int size : zorbin::ui::kIconSizes) {
         const QString dir = QStringLiteral("%1x%1/apps").arg(size);
-        if (!theme.mkpath(dir) ||
-            !zorbin::ui::programIcon().pixmap(size, size).save(theme.filePath(dir + "/" + name + ".png")))
+        if (!theme.mkpath(dir) || !zorbin::ui::programIcon()
+                                       .pixmap(size, size)
+                                       .save(theme.filePath(dir + "/" + name + ".png")))
             return 1;
     }
     if (!theme.mkpath(QStringLiteral("scalable/apps")))

@@ -268,8 +268,8 @@ private:
             const int want = laid == 1 ? seatAfterLaying(kind, before.direction)
                                        : seatAfterLaying(0, before.direction);
             if (state.turn != want)
-                broken("after a draw seat " + std::to_string(state.turn + 1) +
-                       " moves, not seat " + std::to_string(want + 1));
+                broken("after a draw seat " + std::to_string(state.turn + 1) + " moves, not seat " +
+                       std::to_string(want + 1));
             return;
         }
         const bool realCard = event == Event::Card && click.row == 0 && click.slot >= 0 &&

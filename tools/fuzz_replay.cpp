@@ -31,7 +31,8 @@ int main(int argc, char* argv[]) {
         closed += report.closed;
         broken += !report.broken.empty();
     }
-    std::printf("total: inputs %d events %ld injected %ld games-finished %ld closed %ld broken %ld\n",
-                argc - 1, events, injected, games, closed, broken);
+    std::printf(
+        "total: inputs %d events %ld injected %ld games-finished %ld closed %ld broken %ld\n",
+        argc - 1, events, injected, games, closed, broken);
     return broken == 0 ? 0 : 1;
 }

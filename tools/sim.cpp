@@ -5,8 +5,8 @@
 #include "engine/invariants.h"
 #include "engine/module1.h"
 #include "engine/random_source.h"
-#include "tools/checking_table.h"
 #include "engine/texts.h"
+#include "tools/checking_table.h"
 
 #include <algorithm>
 #include <chrono>

@@ -3,9 +3,9 @@
 //   soak_window [GAMES]      (default 5000; run it offscreen or under Xvfb)
 // Seat 0 clicks its first playable card, else the pile; boxes take their default button and
 // the colour dialog a colour in turn.
-#include "ui/color_dialog.h"
 #include "app/program.h"
 #include "tools/checking_table.h"
+#include "ui/color_dialog.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -97,8 +97,8 @@ int main(int argc, char* argv[]) {
                               bar->actionGeometry(window.mnuStart()).center());
         } else if (state.turn == 0) {
             const int slot = firstPlayable(state);
-            QWidget* target = slot >= 0 ? window.label({Element::player1, slot})
-                                        : window.label({Element::yama});
+            QWidget* target =
+                slot >= 0 ? window.label({Element::player1, slot}) : window.label({Element::yama});
             QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(3, 10));
         }
     });

@@ -150,8 +150,8 @@ void printPause(double cpu, double seconds) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const bool placementAsked = argc == 3 && std::strcmp(argv[1], "game") == 0 &&
-                                std::strcmp(argv[2], "placement") == 0;
+    const bool placementAsked =
+        argc == 3 && std::strcmp(argv[1], "game") == 0 && std::strcmp(argv[2], "placement") == 0;
     if (!placementAsked &&
         (argc != 3 || (std::strcmp(argv[1], "game") != 0 && std::strcmp(argv[1], "bare") != 0) ||
          (std::strcmp(argv[2], "startup") != 0 && std::strcmp(argv[2], "pause") != 0))) {

@@ -17,9 +17,9 @@ namespace zorbin::ui {
 
 // One font per kind, made with the window: a hundred and more labels share them.
 FrmTable::FrmTable(QWidget* parent)
-    : QMainWindow(parent),
-      fonts{fontFor(layout::FontKind::Default), fontFor(layout::FontKind::Gothic12),
-            fontFor(layout::FontKind::Gothic9Underlined)} {
+    : QMainWindow(parent), fonts{fontFor(layout::FontKind::Default),
+                                 fontFor(layout::FontKind::Gothic12),
+                                 fontFor(layout::FontKind::Gothic9Underlined)} {
     installTableLabelAccessibility();
     setWindowTitle(QString::fromUtf8(text::kTitle));
     setWindowIcon(programIcon());
@@ -103,8 +103,7 @@ void FrmTable::buildTable() {
 namespace {
 
 // The label at `index` of an array, or none when the index lies outside it.
-template <std::size_t N>
-TableLabel* at(const std::array<TableLabel*, N>& labels, int index) {
+template <std::size_t N> TableLabel* at(const std::array<TableLabel*, N>& labels, int index) {
     const bool inside = index >= 0 && static_cast<std::size_t>(index) < N;
     Q_ASSERT_X(inside, "FrmTable::label", "index outside the element array");
     return inside ? labels[static_cast<std::size_t>(index)] : nullptr;

@@ -1,7 +1,7 @@
 #include "ui/game_wiring.h"
 
-#include "ui/frm_table.h"
 #include "engine/game.h"
+#include "ui/frm_table.h"
 
 namespace zorbin::ui {
 

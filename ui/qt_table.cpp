@@ -1,8 +1,8 @@
 #include "ui/qt_table.h"
 
 #include "ui/color_dialog.h"
-#include "ui/frm_about.h"
 #include "ui/frame_centring.h"
+#include "ui/frm_about.h"
 #include "ui/frm_table.h"
 #include "ui/table_layout.h"
 #include "ui/texts.h"
@@ -28,8 +28,8 @@ QString toQString(std::string_view text) {
 void prepareBox(QMessageBox& box) {
     box.setTextFormat(Qt::PlainText);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(layout::px(layout::kMessageMinWidth), 0), grid->rowCount(),
-                      0, 1, grid->columnCount());
+        grid->addItem(new QSpacerItem(layout::px(layout::kMessageMinWidth), 0), grid->rowCount(), 0,
+                      1, grid->columnCount());
 }
 
 } // namespace

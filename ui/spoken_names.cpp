@@ -59,8 +59,8 @@ QString spokenName(Spoken kind, int seat, const QString& caption, const QColor& 
         return seatName(seat) + QStringLiteral("の得点 ") +
                (caption.isEmpty() ? QStringLiteral("なし") : caption);
     case Spoken::CallMark:
-        return seatName(seat) + (caption.isEmpty() ? QStringLiteral(" コールなし")
-                                                   : QStringLiteral(" 残り１枚"));
+        return seatName(seat) +
+               (caption.isEmpty() ? QStringLiteral(" コールなし") : QStringLiteral(" 残り１枚"));
     case Spoken::Turn:
         return QStringLiteral("手番 ") + caption;
     case Spoken::Direction:

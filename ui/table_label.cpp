@@ -13,7 +13,6 @@
 
 namespace zorbin::ui {
 
-
 TableLabel::TableLabel(int index, QWidget* parent) : QWidget(parent), slotIndex(index) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -51,7 +50,8 @@ void installTableLabelAccessibility() {
     if (installed)
         return;
     installed = true;
-    QAccessible::installFactory([](const QString& className, QObject* object) -> QAccessibleInterface* {
+    QAccessible::installFactory([](const QString& className,
+                                   QObject* object) -> QAccessibleInterface* {
         if (className == QLatin1String("zorbin::ui::TableLabel") && object->isWidgetType())
             return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
         return nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tests/support/fake_table.h"
 #include "engine/game.h"
 #include "engine/module1.h"
+#include "tests/support/fake_table.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

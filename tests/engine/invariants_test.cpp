@@ -1,5 +1,5 @@
-#include "tests/engine/engine_fixture.h"
 #include "engine/invariants.h"
+#include "tests/engine/engine_fixture.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 // One action at a time: a click that reaches the rules while a window of the human's action is
 // open (a nested event loop delivers it) changes nothing, as one during the computers' turns.
-#include "tests/engine/engine_fixture.h"
 #include "engine/texts.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace zorbin::test {
 namespace {
@@ -54,8 +54,9 @@ TEST_F(OneAction, ThePileClickedAgainWhileThePlayDrawnQuestionIsOpen) {
     clickEverythingWhileOpen();
     game.yamaClick();
     EXPECT_EQ(windowsSeen, 1);
-    EXPECT_EQ(std::count(table.log.begin(), table.log.end(), "ask: 切りますか？ [default Yes] -> Yes"),
-              1);
+    EXPECT_EQ(
+        std::count(table.log.begin(), table.log.end(), "ask: 切りますか？ [default Yes] -> Yes"),
+        1);
     EXPECT_TRUE(table.messages().empty());
     EXPECT_EQ(handOf(0), std::vector<int>{50});
     EXPECT_EQ(m.deckTop, 1);

@@ -1,5 +1,5 @@
-#include "tests/engine/engine_fixture.h"
 #include "engine/texts.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace zorbin::test {
 namespace {

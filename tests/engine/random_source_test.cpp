@@ -1,5 +1,5 @@
-#include "tests/support/fake_table.h"
 #include "engine/random_source.h"
+#include "tests/support/fake_table.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

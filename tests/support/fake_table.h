@@ -56,7 +56,7 @@ public:
     ColourChoice unscriptedColour = ColourChoice::Closed;
     std::deque<std::function<void()>> duringPause; // one action per pause, in order
     std::function<void()> everyPause;              // run at every pause after the above
-    std::function<void()> whileOpen; // run inside every message, question and dialog
+    std::function<void()> whileOpen;               // run inside every message, question and dialog
     int pauses = 0;
     int busyOnCalls = 0;
     int writes = 0; // label properties set

@@ -69,28 +69,35 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("want");
         const QColor none;
-        QTest::newRow("a red seven") << Element::player1 << 0 << QColor(255, 0, 0) << "7" << "赤 ７";
-        QTest::newRow("a green skip")
-            << Element::player1 << 1 << QColor(0, 255, 0) << "S" << "緑 スキップ";
-        QTest::newRow("a wild in the hand")
-            << Element::player1 << 2 << QColor(255, 255, 255) << "W" << "ワイルド";
+        QTest::newRow("a red seven") << Element::player1 << 0 << QColor(255, 0, 0) << "7"
+                                     << "赤 ７";
+        QTest::newRow("a green skip") << Element::player1 << 1 << QColor(0, 255, 0) << "S"
+                                      << "緑 スキップ";
+        QTest::newRow("a wild in the hand") << Element::player1 << 2 << QColor(255, 255, 255) << "W"
+                                            << "ワイルド";
         QTest::newRow("a draw four in the hand")
-            << Element::player1 << 3 << QColor(255, 255, 255) << "D4" << "ワイルド ドロー４";
+            << Element::player1 << 3 << QColor(255, 255, 255) << "D4"
+            << "ワイルド ドロー４";
         QTest::newRow("a computer's card")
-            << Element::player2 << 0 << QColor(192, 192, 192) << "Zorbin" << "裏向きのカード";
-        QTest::newRow("a blue reverse on top")
-            << Element::ba << 0 << QColor(0, 0, 255) << "R" << "場 青 リバース";
+            << Element::player2 << 0 << QColor(192, 192, 192) << "Zorbin"
+            << "裏向きのカード";
+        QTest::newRow("a blue reverse on top") << Element::ba << 0 << QColor(0, 0, 255) << "R"
+                                               << "場 青 リバース";
         QTest::newRow("a wild turned yellow on top")
-            << Element::ba << 0 << QColor(255, 255, 0) << "W" << "場 黄 ワイルド";
-        QTest::newRow("a score") << Element::tensu << 1 << none << "-12" << "プレーヤー２の得点 -12";
-        QTest::newRow("a one-card call")
-            << Element::callMark << 2 << none << "Zorbin" << "プレーヤー３ 残り１枚";
-        QTest::newRow("no call") << Element::callMark << 2 << none << "" << "プレーヤー３ コールなし";
-        QTest::newRow("whose turn")
-            << Element::Label5 << 0 << none << "プレーヤー　２" << "手番 プレーヤー　２";
-        QTest::newRow("the direction") << Element::muki << 0 << none << "↓" << "順番の向き 下へ";
-        QTest::newRow("a draw four announced")
-            << Element::drow << 0 << none << "Ｄ４！！" << "ドロー Ｄ４！！";
+            << Element::ba << 0 << QColor(255, 255, 0) << "W"
+            << "場 黄 ワイルド";
+        QTest::newRow("a score") << Element::tensu << 1 << none << "-12"
+                                 << "プレーヤー２の得点 -12";
+        QTest::newRow("a one-card call") << Element::callMark << 2 << none << "Zorbin"
+                                         << "プレーヤー３ 残り１枚";
+        QTest::newRow("no call") << Element::callMark << 2 << none << ""
+                                 << "プレーヤー３ コールなし";
+        QTest::newRow("whose turn") << Element::Label5 << 0 << none << "プレーヤー　２"
+                                    << "手番 プレーヤー　２";
+        QTest::newRow("the direction") << Element::muki << 0 << none << "↓"
+                                       << "順番の向き 下へ";
+        QTest::newRow("a draw four announced") << Element::drow << 0 << none << "Ｄ４！！"
+                                               << "ドロー Ｄ４！！";
     }
     void namesFollowWhatIsPainted() {
         QFETCH(Element, element);

@@ -1,10 +1,10 @@
 // The message boxes, the question, the colour dialog and the About box, run through the
 // window's table as the rules run them.
+#include "tests/ui/modal_answerer.h"
 #include "ui/color_dialog.h"
 #include "ui/fonts.h"
 #include "ui/frm_about.h"
 #include "ui/frm_table.h"
-#include "tests/ui/modal_answerer.h"
 #include "ui/qt_table.h"
 
 #include <QLabel>

@@ -3,9 +3,9 @@
 // question or colour dialog is open.
 #include "app/program.h"
 #include "tests/support/fake_table.h"
+#include "tests/ui/modal_answerer.h"
 #include "ui/color_dialog.h"
 #include "ui/fonts.h"
-#include "tests/ui/modal_answerer.h"
 
 #include <QTest>
 #include <memory>
@@ -72,8 +72,8 @@ private:
     }
 
     bool settle() {
-        return QTest::qWaitFor(
-            [this] { return t->state.cpuTurn == 0 && t->state.turn == 0; }, 10000);
+        return QTest::qWaitFor([this] { return t->state.cpuTurn == 0 && t->state.turn == 0; },
+                               10000);
     }
 
 private slots:

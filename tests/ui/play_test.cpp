@@ -39,9 +39,7 @@ private:
 
     Module1& state() const { return program->state; }
     ui::FrmTable& window() const { return program->frmTable; }
-    ui::TableLabel* slot(int seat, int index) const {
-        return window().label({rowOf(seat), index});
-    }
+    ui::TableLabel* slot(int seat, int index) const { return window().label({rowOf(seat), index}); }
 
     void clickMenuStart() {
         QMenuBar* bar = window().menuBar();

@@ -82,9 +82,10 @@ int main(int argc, char* argv[]) {
 
     SeededRandom random(5);
     std::optional<WatchingTable> watching;
-    Program program({.pauseMilliseconds = 300, .random = &random, .decorate = [&](Table& window) -> Table& {
-                         return watching.emplace(window);
-                     }});
+    Program program(
+        {.pauseMilliseconds = 300, .random = &random, .decorate = [&](Table& window) -> Table& {
+             return watching.emplace(window);
+         }});
     WatchingTable& table = *watching;
     Module1& state = program.state;
     ui::FrmTable& window = program.frmTable;
@@ -127,7 +128,7 @@ int main(int argc, char* argv[]) {
         // full-hand message.
         position(state, 1);
         giveHand(state, 1, {15, 16, 17, 18, 19, 20, 21, 23, 24, 30, 31, 32, 33,
-                        34, 35, 36, 38, 39, 45, 46, 47, 48, 49, 50, 51});
+                            34, 35, 36, 38, 39, 45, 46, 47, 48, 49, 50, 51});
         giveHand(state, 0, {52, 53});
         QTimer::singleShot(0, [&] { game.computerTurns(); });
         moment = [&] { return modalTitled("これ以上カードを持てません"); };

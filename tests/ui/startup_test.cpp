@@ -12,7 +12,8 @@ private:
     // The environment of a desktop session with no display variables.
     QProcessEnvironment bareEnvironment() const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        for (const char* name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
             env.remove(name);
         env.insert("XDG_RUNTIME_DIR", runtime.path());
         return env;
@@ -23,8 +24,10 @@ private slots:
         QTest::addColumn<QString>("variable"); // NAME=value, or empty
         QTest::addColumn<QString>("named");
         QTest::newRow("no DISPLAY at all") << QString() << "DISPLAY";
-        QTest::newRow("a DISPLAY that does not answer") << "DISPLAY=:97" << ":97";
-        QTest::newRow("an unknown platform") << "QT_QPA_PLATFORM=nonsense" << "\"nonsense\"";
+        QTest::newRow("a DISPLAY that does not answer") << "DISPLAY=:97"
+                                                        << ":97";
+        QTest::newRow("an unknown platform") << "QT_QPA_PLATFORM=nonsense"
+                                             << "\"nonsense\"";
     }
     void withoutADisplayItSaysWhatIsMissing() {
         QFETCH(QString, variable);
