@@ -8,7 +8,7 @@ namespace zorbin {
 void Game::mnuStartClick() {
     if (inputBlocked() || state.gameOn == 1)
         return;
-    const HumanAction action(humanActing);
+    const UnderWay action(humanActions);
     table.setBusy(true);
     dealNewGame();
     nextTurn();

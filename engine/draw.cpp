@@ -9,7 +9,7 @@ namespace zorbin {
 void Game::yamaClick() {
     if (inputBlocked() || state.gameOn == 0 || state.turn != 0)
         return;
-    const HumanAction action(humanActing);
+    const UnderWay action(humanActions);
     drawCards(0);
 }
 

@@ -26,7 +26,7 @@ CardLook Game::readTop() {
 void Game::mnuHelpAboutClick() {
     if (dialogsOpen > 0)
         return;
-    const OpenDialog open(dialogsOpen);
+    const UnderWay open(dialogsOpen);
     table.showAbout();
 }
 
@@ -34,14 +34,14 @@ void Game::mnuHelpAboutClick() {
 void Game::say(std::string_view text) {
     if (table.closing())
         return;
-    const OpenDialog open(dialogsOpen);
+    const UnderWay open(dialogsOpen);
     table.message(text);
 }
 
 Answer Game::ask(std::string_view text, Answer defaultButton) {
     if (table.closing())
         return defaultButton;
-    const OpenDialog open(dialogsOpen);
+    const UnderWay open(dialogsOpen);
     return table.ask(text, defaultButton);
 }
 
@@ -49,7 +49,7 @@ Answer Game::ask(std::string_view text, Answer defaultButton) {
 ColourChoice Game::chooseColour() {
     if (table.closing())
         return ColourChoice::Closed;
-    const OpenDialog open(dialogsOpen);
+    const UnderWay open(dialogsOpen);
     return table.chooseColour();
 }
 

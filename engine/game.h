@@ -94,29 +94,19 @@ private:
     Answer ask(std::string_view text, Answer defaultButton);
     ColourChoice chooseColour();
     // While an action of the human runs or any modal window is open, the table takes no input.
-    bool inputBlocked() const { return humanActing || dialogsOpen > 0; }
+    bool inputBlocked() const { return humanActions > 0 || dialogsOpen > 0; }
 
-    // Marks an action of the human as running for as long as it lives.
-    class HumanAction {
+    // Counts something as under way for as long as it lives: an action of the human, or a
+    // modal window of the rules.
+    class UnderWay {
     public:
-        explicit HumanAction(bool& running) : running(running) { running = true; }
-        ~HumanAction() { running = false; }
-        HumanAction(const HumanAction&) = delete;
-        HumanAction& operator=(const HumanAction&) = delete;
+        explicit UnderWay(int& count) : count(count) { ++count; }
+        ~UnderWay() { --count; }
+        UnderWay(const UnderWay&) = delete;
+        UnderWay& operator=(const UnderWay&) = delete;
 
     private:
-        bool& running;
-    };
-    // Counts a modal window of the rules as open for as long as it lives.
-    class OpenDialog {
-    public:
-        explicit OpenDialog(int& open) : open(open) { ++open; }
-        ~OpenDialog() { --open; }
-        OpenDialog(const OpenDialog&) = delete;
-        OpenDialog& operator=(const OpenDialog&) = delete;
-
-    private:
-        int& open;
+        int& count;
     };
 
     Module1& state;
@@ -125,7 +115,7 @@ private:
     // The rules see one action at a time. A pause or a modal window runs a nested event loop,
     // which can deliver a click that was queued before it began; while an action of the human
     // runs, or a window of the rules is open, such a click is dropped.
-    bool humanActing = false;
+    int humanActions = 0;
     int dialogsOpen = 0;
 };
 

@@ -12,7 +12,7 @@ void Game::cardClick(Element row, int index) {
         return;
     if (index < 0 || index >= kRowSlots || state.hands[0][index] == kNoCard)
         return;
-    const HumanAction action(humanActing);
+    const UnderWay action(humanActions);
     playCard(index);
     if (state.gameOn != 0)
         computerTurns();

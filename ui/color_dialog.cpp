@@ -1,5 +1,6 @@
 #include "ui/color_dialog.h"
 
+#include "ui/fixed_dialog.h"
 #include "ui/icons.h"
 #include "ui/table_layout.h"
 #include "ui/texts.h"
@@ -13,10 +14,8 @@ ColorDialog::ColorDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("Color"));
     setWindowTitle(QString::fromUtf8(text::kColorTitle));
     setWindowIcon(colourDialogIcon());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(layout::px(layout::kColorClientWidth), layout::px(layout::kColorClientHeight));
+    setFixedDialogFrame(
+        *this, {layout::px(layout::kColorClientWidth), layout::px(layout::kColorClientHeight)});
 
     for (int i = 0; i < 4; ++i) {
         const auto& look = layout::kColourButtons[i];

@@ -1,6 +1,7 @@
 #include "ui/frm_about.h"
 
 #include "generated/version.h"
+#include "ui/fixed_dialog.h"
 #include "ui/icons.h"
 #include "ui/table_layout.h"
 #include "ui/texts.h"
@@ -33,10 +34,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, cons
 FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QString::fromUtf8(text::kAboutCaptionBeforeLoad));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(layout::px(layout::kAboutClientWidth), layout::px(layout::kAboutClientHeight));
+    setFixedDialogFrame(
+        *this, {layout::px(layout::kAboutClientWidth), layout::px(layout::kAboutClientHeight)});
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));

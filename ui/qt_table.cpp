@@ -23,10 +23,13 @@ QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A message box or question with the title, no icon, and room for a window manager to show
-// the title: a box as narrow as "成功！！" leaves it none.
-void prepareBox(QMessageBox& box) {
+// A message box or question showing `text` with the title, no icon, and room for a window
+// manager to show the title: a box as narrow as "成功！！" leaves it none.
+void prepareBox(QMessageBox& box, std::string_view text) {
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(QString::fromUtf8(text::kTitle));
     box.setTextFormat(Qt::PlainText);
+    box.setText(toQString(text));
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(layout::px(layout::kMessageMinWidth), 0), grid->rowCount(), 0,
                       1, grid->columnCount());
@@ -62,23 +65,31 @@ void QtTable::setVisible(Label label, bool visible) {
         shown->setVisible(visible);
 }
 
-bool QtTable::runModal(QDialog& dialog) {
-    if (closingDown)
-        return false;
-    // An own loop instead of exec(): it tells a close of the dialog from a quit of the
-    // application, which ends every running loop and every later one at once.
+template <class Sender, class Signal>
+bool QtTable::waitFor(Sender* sender, Signal done, const std::function<void()>& start) {
+    // An own loop instead of exec(): it tells the awaited signal from the program closing,
+    // which ends every running loop and every later one at once.
     QEventLoop loop;
-    bool finished = false;
-    connect(&dialog, &QDialog::finished, &loop, [&] {
-        finished = true;
+    bool arrived = false;
+    connect(sender, done, &loop, [&] {
+        arrived = true;
         loop.quit();
     });
     connect(this, &QtTable::stopWaiting, &loop, &QEventLoop::quit);
-    dialog.setWindowModality(Qt::WindowModal);
-    dialog.show();
-    // Shown first, so that a message box has sized itself to its text.
-    centreFrameOn(dialog, window.frameGeometry(), frameMargins(window));
+    start();
     loop.exec();
+    return arrived;
+}
+
+bool QtTable::runModal(QDialog& dialog) {
+    if (closingDown)
+        return false;
+    const bool finished = waitFor(&dialog, &QDialog::finished, [&] {
+        dialog.setWindowModality(Qt::WindowModal);
+        dialog.show();
+        // Shown first, so that a message box has sized itself to its text.
+        centreFrameOn(dialog, window.frameGeometry(), frameMargins(window));
+    });
     if (!finished) {
         closingDown = true;
         dialog.hide();
@@ -87,9 +98,8 @@ bool QtTable::runModal(QDialog& dialog) {
 }
 
 void QtTable::message(std::string_view text) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(text::kTitle), toQString(text),
-                    QMessageBox::NoButton, &window);
-    prepareBox(box);
+    QMessageBox box(&window);
+    prepareBox(box, text);
     QPushButton* ok = box.addButton(QString::fromUtf8(text::kOk), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -97,9 +107,8 @@ void QtTable::message(std::string_view text) {
 }
 
 Answer QtTable::ask(std::string_view text, Answer defaultButton) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(text::kTitle), toQString(text),
-                    QMessageBox::NoButton, &window);
-    prepareBox(box);
+    QMessageBox box(&window);
+    prepareBox(box, text);
     QPushButton* yes = box.addButton(QString::fromUtf8(text::kYes), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QString::fromUtf8(text::kNo), QMessageBox::NoRole);
     box.setDefaultButton(defaultButton == Answer::Yes ? yes : no);
@@ -140,18 +149,11 @@ void QtTable::pause() {
         const qint64 left = pauseMilliseconds - clock.elapsed();
         if (left <= 0)
             return;
-        QEventLoop loop;
-        bool timedOut = false;
         QTimer timer;
         timer.setSingleShot(true);
         timer.setTimerType(Qt::PreciseTimer);
-        connect(&timer, &QTimer::timeout, &loop, [&] {
-            timedOut = true;
-            loop.quit();
-        });
-        connect(this, &QtTable::stopWaiting, &loop, &QEventLoop::quit);
-        timer.start(static_cast<int>(left));
-        loop.exec();
+        const bool timedOut =
+            waitFor(&timer, &QTimer::timeout, [&] { timer.start(static_cast<int>(left)); });
         if (!timedOut)
             closingDown = true; // the window closed or the application is quitting
     }

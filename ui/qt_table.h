@@ -3,6 +3,7 @@
 #include "engine/table.h"
 
 #include <QObject>
+#include <functional>
 
 class QDialog;
 
@@ -38,6 +39,10 @@ private:
     // Runs the dialog modally over the table window; false when it ended because the
     // application is quitting rather than by the dialog's own close.
     bool runModal(QDialog& dialog);
+    // Runs `start`, then a nested event loop until `done` arrives (true) or the program
+    // begins to close (false).
+    template <class Sender, class Signal>
+    bool waitFor(Sender* sender, Signal done, const std::function<void()>& start);
 
     FrmTable& window;
     int pauseMilliseconds;

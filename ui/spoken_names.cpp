@@ -2,6 +2,8 @@
 
 #include "ui/table_layout.h"
 
+#include <utility>
+
 namespace zorbin::ui {
 
 namespace {
@@ -20,16 +22,15 @@ QString colourName(const QColor& back) {
 QString faceName(const QString& face) {
     if (face.size() == 1 && face[0].isDigit())
         return QString(QChar(u'０' + face[0].digitValue())); // full-width, as a reader says it
-    if (face == u"R")
-        return QStringLiteral("リバース");
-    if (face == u"S")
-        return QStringLiteral("スキップ");
-    if (face == u"D2")
-        return QStringLiteral("ドロー２");
-    if (face == u"W")
-        return QStringLiteral("ワイルド");
-    if (face == u"D4")
-        return QStringLiteral("ワイルド ドロー４");
+    static const std::pair<const char16_t*, const char16_t*> kNames[] = {
+        {u"R", u"リバース"},
+        {u"S", u"スキップ"},
+        {u"D2", u"ドロー２"},
+        {u"W", u"ワイルド"},
+        {u"D4", u"ワイルド ドロー４"}};
+    for (const auto& [shown, said] : kNames)
+        if (face == QStringView(shown))
+            return QString::fromUtf16(said);
     return face;
 }
 
