@@ -14,11 +14,6 @@ inline constexpr int kSeats = 4;
 inline constexpr int kRowSlots = 25; // card labels per row, so the most cards a hand may hold
 inline constexpr int kDealtCards = 7;
 
-// A seat number moved at most a round past either end, brought back into 0..3.
-constexpr int wrapSeat(int seat) {
-    return seat > 3 ? seat - 4 : (seat < 0 ? seat + 4 : seat);
-}
-
 // The one state record of the game: the stock, the hands, the scores and every per-game counter
 // and flag. A single instance lives for the whole run and every rule procedure works on it.
 struct Module1 {
@@ -54,6 +49,11 @@ struct Module1 {
 
     friend bool operator==(const Module1&, const Module1&) = default;
 };
+
+// A seat number moved at most a round past either end, brought back into 0..3.
+constexpr int wrapSeat(int seat) {
+    return seat > 3 ? seat - 4 : (seat < 0 ? seat + 4 : seat);
+}
 
 // Gives `seat` a hand of `cards`, packed, every later slot empty: a position set up directly,
 // for the tests and the tools.

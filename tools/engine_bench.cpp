@@ -1,4 +1,4 @@
-// Google Benchmark figures for the engine: a whole game with the silent table, a deal, the
+// Google Benchmark figures for the engine: a whole game with the checking table, its checks unused, a deal, the
 // playability rule and the card decoder.
 #include "engine/game.h"
 #include "engine/module1.h"
@@ -12,7 +12,7 @@ using namespace zorbin;
 namespace {
 
 // A game with no window and a fixed seed.
-struct SilentGame {
+struct QuietGame {
     Module1 state;
     tools::CheckingTable table;
     SeededRandom random{42};
@@ -37,9 +37,9 @@ void playToTheEnd(Module1& state, Game& game) {
 }
 
 void BM_WholeGame(benchmark::State& bench) {
-    SilentGame silent;
-    Module1& state = silent.state;
-    Game& game = silent.game;
+    QuietGame quiet;
+    Module1& state = quiet.state;
+    Game& game = quiet.game;
     for (auto _ : bench) {
         playToTheEnd(state, game);
         benchmark::DoNotOptimize(state.scores);
@@ -49,12 +49,12 @@ void BM_WholeGame(benchmark::State& bench) {
 BENCHMARK(BM_WholeGame);
 
 void BM_Deal(benchmark::State& bench) {
-    SilentGame silent;
-    Module1& state = silent.state;
-    Game& game = silent.game;
+    QuietGame quiet;
+    Module1& state = quiet.state;
+    Game& game = quiet.game;
     // A game over at once, so the click deals and nothing more: the first card decides on a
     // computer seat, which then finds gameOn cleared by the pause.
-    silent.table.onPause = [&state] { state.gameOn = 0; };
+    quiet.table.onPause = [&state] { state.gameOn = 0; };
     for (auto _ : bench) {
         state.gameOn = 0;
         game.mnuStartClick();
@@ -64,9 +64,9 @@ void BM_Deal(benchmark::State& bench) {
 BENCHMARK(BM_Deal);
 
 void BM_CheckPlay(benchmark::State& bench) {
-    SilentGame silent;
-    Module1& state = silent.state;
-    Game& game = silent.game;
+    QuietGame quiet;
+    Module1& state = quiet.state;
+    Game& game = quiet.game;
     state.topCard = 42;
     state.drawPenalty = 1;
     state.turn = 0;
@@ -83,9 +83,9 @@ void BM_CheckPlay(benchmark::State& bench) {
 BENCHMARK(BM_CheckPlay);
 
 void BM_CardInfo(benchmark::State& bench) {
-    SilentGame silent;
-    Module1& state = silent.state;
-    Game& game = silent.game;
+    QuietGame quiet;
+    Module1& state = quiet.state;
+    Game& game = quiet.game;
     int id = 0;
     for (auto _ : bench) {
         game.cardInfo(id);
