@@ -1,5 +1,5 @@
-// Google Benchmark figures for the engine: a whole game with the checking table, its checks unused, a deal, the
-// playability rule and the card decoder.
+// Google Benchmark figures for the engine: a whole game with the checking table (its checks
+// unused), a deal, the playability rule and the card decoder.
 #include "engine/game.h"
 #include "engine/module1.h"
 #include "engine/random_source.h"
