@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Measures the game's window against a bare Qt window with as many widgets, both built from
-# this tree, on the offscreen platform and under Xvfb: time from exec to the first painted
-# frame and peak resident memory (medians over RUNS starts), and CPU seconds per second of
-# computer pause. Prints each figure and the ratio game/bare.
+# Measures the game's start-up against two floors, on the offscreen platform and under Xvfb:
+# an empty Qt window, and the same window with one label of Japanese text in the game's font
+# (most of what any window of this game must pay is loading that face). The real program
+# app/zorbin and the floors are started alike by first_frame_clock, in turn (game, empty,
+# label, game, ...), each timed from exec to its first frame drawn after the first expose and
+# its peak resident memory read then, and ended with SIGTERM; medians over RUNS starts.
+# Also CPU seconds per second of the computer's pause, against a bare window idling.
 #   tools/measure_window.sh [build-dir] [runs]
 set -euo pipefail
 inner=
@@ -12,35 +15,54 @@ if [ "${1:-}" = "--inner" ]; then
 fi
 build=${1:-build}
 runs=${2:-20}
+game="$build/app/zorbin"
+floor="$build/tools/startup_floor"
+clock="$build/tools/first_frame_clock"
 probe="$build/tools/window_probe"
-[ -x "$probe" ] || { echo "no $probe: build the default preset first" >&2; exit 2; }
+for p in "$game" "$floor" "$clock" "$probe"; do
+    [ -x "$p" ] || { echo "no $p: build the default preset first" >&2; exit 2; }
+done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# Prints "<start-up ms> <peak kB>" medians for one window kind on the current platform.
+# Prints "<ms> <kB>" medians for the game, the empty window and the label window, in that
+# order, on the current platform.
 startup() {
-    local kind=$1 ms=() kb=() i start out
+    local i kind out dir
+    dir=$(mktemp -d)
     for ((i = 0; i < runs; i++)); do
-        start=$(date +%s%N)
-        out=$("$probe" "$kind" startup 2>/dev/null)
-        ms+=("$(awk -v s="$start" '/first-paint-ns/ { printf "%.2f", ($2 - s) / 1e6 }' <<<"$out")")
-        kb+=("$(awk '/peak-rss-kb/ { print $2 }' <<<"$out")")
+        for kind in game minimal label; do
+            if [ "$kind" = game ]; then
+                out=$("$clock" "$game" 2>/dev/null)
+            else
+                out=$("$clock" "$floor" "$kind" 2>/dev/null)
+            fi
+            awk '{ print $2 }' <<<"$out" >>"$dir/$kind.ms"
+            awk '{ print $4 }' <<<"$out" >>"$dir/$kind.kb"
+        done
     done
-    echo "$(printf '%s\n' "${ms[@]}" | median) $(printf '%s\n' "${kb[@]}" | median)"
+    for kind in game minimal label; do
+        printf '%s %s ' "$(median <"$dir/$kind.ms")" "$(median <"$dir/$kind.kb")"
+    done
+    echo
+    rm -rf "$dir"
 }
 
 pause_cpu() { "$probe" "$1" pause 2>/dev/null | awk '/cpu-per-pause-second/ { print $2 }'; }
 
 measure() {
-    local platform=$1 game bare gp bp
-    read -r game_ms game_kb <<<"$(startup game)"
-    read -r bare_ms bare_kb <<<"$(startup bare)"
+    local platform=$1 gp bp
+    read -r game_ms game_kb min_ms min_kb label_ms label_kb <<<"$(startup)"
     gp=$(pause_cpu game)
     bp=$(pause_cpu bare)
-    printf '%-10s %-28s %12s %12s %8s\n' "$platform" "figure" "game" "bare" "ratio"
-    awk -v p="$platform" -v g="$game_ms" -v b="$bare_ms" 'BEGIN { printf "%-10s %-28s %12.2f %12.2f %8.3f\n", p, "start-up to first frame, ms", g, b, g / b }'
-    awk -v p="$platform" -v g="$game_kb" -v b="$bare_kb" 'BEGIN { printf "%-10s %-28s %12d %12d %8.3f\n", p, "peak resident memory, kB", g, b, g / b }'
-    awk -v p="$platform" -v g="$gp" -v b="$bp" 'BEGIN { printf "%-10s %-28s %12.5f %12.5f %8.2f\n", p, "CPU s per s of pause", g, b, (b > 0 ? g / b : 0) }'
+    printf '%-10s %-28s %10s %10s %10s %9s %9s\n' "$platform" "figure" "game" "empty" "label" \
+        "/empty" "/label"
+    awk -v p="$platform" -v g="$game_ms" -v m="$min_ms" -v l="$label_ms" 'BEGIN {
+        printf "%-10s %-28s %10.2f %10.2f %10.2f %9.3f %9.3f\n", p, "start-up to first frame, ms", g, m, l, g / m, g / l }'
+    awk -v p="$platform" -v g="$game_kb" -v m="$min_kb" -v l="$label_kb" 'BEGIN {
+        printf "%-10s %-28s %10d %10d %10d %9.3f %9.3f\n", p, "peak resident memory, kB", g, m, l, g / m, g / l }'
+    awk -v p="$platform" -v g="$gp" -v b="$bp" 'BEGIN {
+        printf "%-10s %-28s %10.5f %10s %10s %9s (bare window idling: %.5f)\n", p, "CPU s per s of pause", g, "", "", "", b }'
 }
 
 if [ -n "$inner" ]; then
@@ -48,7 +70,7 @@ if [ -n "$inner" ]; then
     exit 0
 fi
 
-echo "runs per figure: $runs (medians)"
+echo "starts per figure: $runs of each, in turn (medians)"
 QT_QPA_PLATFORM=offscreen measure offscreen
 if command -v xvfb-run >/dev/null; then
     QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \

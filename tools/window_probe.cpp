@@ -1,10 +1,10 @@
-// Measures a window started from this tree: the game's own, or a bare Qt window with as many
-// widgets for comparison.
-//   window_probe game|bare startup   prints when the first frame was painted and the peak
-//                                    resident memory by then, and exits
+// Measures the game's window started from this tree; its start-up is measured on the real
+// program by first_frame_clock instead.
 //   window_probe game|bare pause     the game plays three computer moves with the real
-//                                    one-second pause; the bare window waits three seconds in
-//                                    the same kind of event loop; prints CPU seconds per second
+//                                    one-second pause; a bare Qt window with the same menu and
+//                                    as many widgets waits three seconds in the same kind of
+//                                    event loop, for what Qt costs idling; prints CPU seconds
+//                                    per second
 //   window_probe game placement      where the table window's frame lies against the screen,
 //                                    and each message box's, question's and dialog's frame
 //                                    against the table's, with their widths (run it under a
@@ -24,7 +24,6 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <sys/resource.h>
@@ -38,18 +37,6 @@ double cpuSeconds() {
     getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-long peakResidentKb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-long long realtimeNs() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
 // A main window with the same menu and as many child widgets as the table, doing nothing.
@@ -71,25 +58,6 @@ std::unique_ptr<QMainWindow> bareWindow() {
                    ui::layout::px(ui::layout::kClientHeight) + 20);
     return window;
 }
-
-// Reports the first paint of the window once the frame is out.
-class FirstPaint : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen) {
-            seen = true;
-            QTimer::singleShot(0, [] {
-                std::printf("first-paint-ns %lld\npeak-rss-kb %ld\n", realtimeNs(),
-                            peakResidentKb());
-                QCoreApplication::exit(0);
-            });
-        }
-        return false;
-    }
-
-private:
-    bool seen = false;
-};
 
 QPoint frameCentre(const QWidget& w) {
     const QRect f = w.frameGeometry();
@@ -154,12 +122,11 @@ int main(int argc, char* argv[]) {
         argc == 3 && std::strcmp(argv[1], "game") == 0 && std::strcmp(argv[2], "placement") == 0;
     if (!placementAsked &&
         (argc != 3 || (std::strcmp(argv[1], "game") != 0 && std::strcmp(argv[1], "bare") != 0) ||
-         (std::strcmp(argv[2], "startup") != 0 && std::strcmp(argv[2], "pause") != 0))) {
-        std::fprintf(stderr, "usage: window_probe game|bare startup|pause, or game placement\n");
+         std::strcmp(argv[2], "pause") != 0)) {
+        std::fprintf(stderr, "usage: window_probe game|bare pause, or game placement\n");
         return 2;
     }
     const bool isGame = std::strcmp(argv[1], "game") == 0;
-    const bool startup = std::strcmp(argv[2], "startup") == 0;
 
     QApplication app(argc, argv);
     std::unique_ptr<Program> program;
@@ -179,12 +146,7 @@ int main(int argc, char* argv[]) {
         return placement(*program);
     }
 
-    FirstPaint firstPaint;
-    if (startup)
-        window->installEventFilter(&firstPaint);
     window->show();
-    if (startup)
-        return QApplication::exec();
 
     QApplication::processEvents();
     QElapsedTimer wall;
