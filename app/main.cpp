@@ -5,13 +5,14 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    zorbin::catchTerminate();
     zorbin::DisplayCheck displayCheck;
     QApplication app(argc, argv);
     displayCheck.started();
     zorbin::warnWithoutJapaneseFont();
     zorbin::configureApplication();
     zorbin::Program program;
-    program.show();
     zorbin::closeOnTerminate(program.frmTable);
+    program.show();
     return QApplication::exec();
 }

@@ -25,6 +25,9 @@ void Program::show() {
 void configureApplication() {
     QApplication::setApplicationName(QString::fromUtf8(ui::text::kTitle));
     QApplication::setApplicationVersion(QString::fromUtf8(version::kText));
+    // The Wayland app_id; the X11 class stays the application's name, which the launcher
+    // entry names as its StartupWMClass.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(version::kAppId));
     QApplication::setWindowIcon(ui::programIcon());
     ui::installApplicationFont();
 }

@@ -12,7 +12,7 @@ namespace {
 
 int wakeFds[2] = {-1, -1};
 
-// A signal handler may do next to nothing: it wakes the event loop through a socket.
+// A signal handler may do next to nothing: it leaves a byte for the event loop to find.
 void onTerminate(int) {
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(wakeFds[0], &byte, 1);
@@ -20,8 +20,23 @@ void onTerminate(int) {
 
 } // namespace
 
+void catchTerminate() {
+    if (wakeFds[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, wakeFds) != 0)
+        return;
+    struct sigaction action {};
+    action.sa_handler = onTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigset_t terminate;
+    sigemptyset(&terminate);
+    sigaddset(&terminate, SIGTERM);
+    sigprocmask(SIG_UNBLOCK, &terminate, nullptr);
+}
+
 void closeOnTerminate(QWidget& window) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, wakeFds) != 0)
+    catchTerminate();
+    if (wakeFds[1] < 0)
         return;
     auto* notifier = new QSocketNotifier(wakeFds[1], QSocketNotifier::Read, &window);
     QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window, notifier] {
@@ -30,11 +45,6 @@ void closeOnTerminate(QWidget& window) {
         notifier->setEnabled(false);
         window.close();
     });
-    struct sigaction action {};
-    action.sa_handler = onTerminate;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
 }
 
 } // namespace zorbin

@@ -64,6 +64,7 @@ int main(int argc, char* argv[]) {
 
     long played = 0;
     int colour = 0;
+    double at1 = 0;
     double at100 = 0;
     bool wasOn = false;
     QTimer tick;
@@ -81,11 +82,16 @@ int main(int argc, char* argv[]) {
             ++played;
             if (played == 1 || played % 500 == 0 || played == 100)
                 std::printf("game %5ld  resident %.1f MB\n", played, residentMb());
+            if (played == 1)
+                at1 = residentMb();
             if (played == 100)
                 at100 = residentMb();
             if (played == games) {
-                std::printf("growth from game 100 to game %ld: %.2f MB\n", games,
-                            residentMb() - at100);
+                // Growth is counted from game 100, once the caches have filled; a shorter run
+                // can only say how it grew from its first game.
+                const long from = games >= 100 ? 100 : 1;
+                std::printf("growth from game %ld to game %ld: %.2f MB\n", from, games,
+                            residentMb() - (games >= 100 ? at100 : at1));
                 QApplication::quit();
                 return;
             }

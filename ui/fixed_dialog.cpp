@@ -5,9 +5,7 @@
 namespace zorbin::ui {
 
 void setFixedDialogFrame(QDialog& dialog, QSize clientSize) {
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint);
+    dialog.setWindowFlags(kDialogFrame | Qt::MSWindowsFixedSizeDialogHint);
     dialog.setFixedSize(clientSize);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/frame_centring.h"
 
+#include "ui/x11_window.h"
+
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
@@ -8,23 +10,20 @@ namespace zorbin::ui {
 
 namespace {
 
+// Places the client area so that the frame round it, `margins` wide, is centred on `target`.
+// The window exists by now, so the window manager keeps the client area where it is put.
 void placeFrame(QWidget& window, const QRect& target, const QMargins& margins) {
     const QSize frame = window.size().grownBy(margins);
     const QPoint corner(target.left() + (target.width() - frame.width()) / 2,
                         target.top() + (target.height() - frame.height()) / 2);
-    // Before a window is shown, move() names its frame's corner and the window manager keeps
-    // to it. Once shown but not yet framed, Qt would take the same point for the client
-    // area's corner, so the client area is placed instead.
-    if (window.isVisible())
-        window.setGeometry(QRect(corner + QPoint(margins.left(), margins.top()), window.size()));
-    else
-        window.move(corner);
+    window.setGeometry(QRect(corner + QPoint(margins.left(), margins.top()), window.size()));
 }
 
-// Places the window again, once, when its frame margins first become known.
+// Places the window again, once, if the frame it gets differs from the one it was placed for.
 class Recentring final : public QObject {
 public:
-    Recentring(QWidget& window, const QRect& target) : QObject(&window), target(target) {
+    Recentring(QWidget& window, const QRect& target, const QMargins& assumed)
+        : QObject(&window), target(target), assumed(assumed) {
         window.installEventFilter(this);
     }
 
@@ -36,7 +35,8 @@ protected:
             const QMargins margins = frameMargins(window);
             if (!margins.isNull()) {
                 window.removeEventFilter(this);
-                placeFrame(window, target, margins);
+                if (margins != assumed)
+                    placeFrame(window, target, margins);
                 deleteLater();
             }
         }
@@ -45,6 +45,7 @@ protected:
 
 private:
     QRect target;
+    QMargins assumed;
 };
 
 } // namespace
@@ -57,10 +58,11 @@ QMargins frameMargins(const QWidget& window) {
 }
 
 void centreFrameOn(QWidget& window, const QRect& target, const QMargins& guess) {
-    const QMargins known = frameMargins(window);
-    placeFrame(window, target, known.isNull() ? guess : known);
-    if (known.isNull())
-        new Recentring(window, target);
+    window.winId(); // the window manager is asked about this very window
+    const std::optional<QMargins> told = x11::frameExtentsBeforeMap(window);
+    placeFrame(window, target, told.value_or(guess));
+    if (!told)
+        new Recentring(window, target, guess);
 }
 
 } // namespace zorbin::ui

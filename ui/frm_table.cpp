@@ -4,6 +4,7 @@
 #include "ui/frame_centring.h"
 #include "ui/icons.h"
 #include "ui/texts.h"
+#include "ui/x11_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,9 @@ FrmTable::FrmTable(QWidget* parent)
                    Qt::WindowCloseButtonHint);
     buildMenu();
     buildTable();
+    // Another X client may destroy the window (xdotool windowclose, say): the program then
+    // ends as if it had been closed, rather than live on with nothing to show.
+    x11::whenDestroyedByOthers(*this, [this] { close(); });
     resize(layout::px(layout::kClientWidth),
            layout::px(layout::kClientHeight) + menuBar()->sizeHint().height());
 }

@@ -5,12 +5,13 @@
 #include "ui/frm_about.h"
 #include "ui/frm_table.h"
 #include "ui/table_layout.h"
+#include "ui/table_message_box.h"
 #include "ui/texts.h"
+#include "ui/x11_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -21,18 +22,6 @@ namespace {
 
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A message box or question showing `text` with the title, no icon, and room for a window
-// manager to show the title: a box as narrow as "成功！！" leaves it none.
-void prepareBox(QMessageBox& box, std::string_view text) {
-    box.setIcon(QMessageBox::NoIcon);
-    box.setWindowTitle(QString::fromUtf8(text::kTitle));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(toQString(text));
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(layout::px(layout::kMessageMinWidth), 0), grid->rowCount(), 0,
-                      1, grid->columnCount());
 }
 
 } // namespace
@@ -86,9 +75,11 @@ bool QtTable::runModal(QDialog& dialog) {
         return false;
     const bool finished = waitFor(&dialog, &QDialog::finished, [&] {
         dialog.setWindowModality(Qt::WindowModal);
+        x11::skipTaskbar(dialog);
+        // A message box knows its size only once shown, and centres itself then.
+        if (!qobject_cast<QMessageBox*>(&dialog))
+            centreFrameOn(dialog, window.frameGeometry(), frameMargins(window));
         dialog.show();
-        // Shown first, so that a message box has sized itself to its text.
-        centreFrameOn(dialog, window.frameGeometry(), frameMargins(window));
     });
     if (!finished) {
         closingDown = true;
@@ -98,8 +89,7 @@ bool QtTable::runModal(QDialog& dialog) {
 }
 
 void QtTable::message(std::string_view text) {
-    QMessageBox box(&window);
-    prepareBox(box, text);
+    TableMessageBox box(window, text);
     QPushButton* ok = box.addButton(QString::fromUtf8(text::kOk), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -107,8 +97,7 @@ void QtTable::message(std::string_view text) {
 }
 
 Answer QtTable::ask(std::string_view text, Answer defaultButton) {
-    QMessageBox box(&window);
-    prepareBox(box, text);
+    TableMessageBox box(window, text);
     QPushButton* yes = box.addButton(QString::fromUtf8(text::kYes), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QString::fromUtf8(text::kNo), QMessageBox::NoRole);
     box.setDefaultButton(defaultButton == Answer::Yes ? yes : no);

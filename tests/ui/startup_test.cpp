@@ -1,8 +1,10 @@
 // Starting the real program where something it needs is missing.
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -21,17 +23,23 @@ private:
 
 private slots:
     void withoutADisplayItSaysWhatIsMissing_data() {
-        QTest::addColumn<QString>("variable"); // NAME=value, or empty
-        QTest::addColumn<QString>("named");
-        QTest::newRow("no DISPLAY at all") << QString() << "DISPLAY";
-        QTest::newRow("a DISPLAY that does not answer") << "DISPLAY=:97"
-                                                        << ":97";
-        QTest::newRow("an unknown platform") << "QT_QPA_PLATFORM=nonsense"
-                                             << "\"nonsense\"";
+        QTest::addColumn<QString>("variable");  // NAME=value, or empty
+        QTest::addColumn<QStringList>("named"); // each must be in the line
+        QTest::newRow("no DISPLAY at all") << QString() << QStringList{"DISPLAY"};
+        QTest::newRow("a DISPLAY that does not answer") << "DISPLAY=:97" << QStringList{":97"};
+        QTest::newRow("an unknown platform")
+            << "QT_QPA_PLATFORM=nonsense" << QStringList{"\"nonsense\""};
+        QTest::newRow("X asked for, no DISPLAY")
+            << "QT_QPA_PLATFORM=xcb" << QStringList{"DISPLAY is not set"};
+        QTest::newRow("Wayland asked for, no compositor")
+            << "QT_QPA_PLATFORM=wayland" << QStringList{"Wayland display wayland-0"};
+        QTest::newRow("an unknown platform, then X")
+            << "QT_QPA_PLATFORM=nonsense;xcb"
+            << QStringList{"\"nonsense\" is not available", "DISPLAY is not set"};
     }
     void withoutADisplayItSaysWhatIsMissing() {
         QFETCH(QString, variable);
-        QFETCH(QString, named);
+        QFETCH(QStringList, named);
         QProcessEnvironment env = bareEnvironment();
         if (!variable.isEmpty())
             env.insert(variable.section('=', 0, 0), variable.section('=', 1));
@@ -43,8 +51,35 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 1);
         QVERIFY2(!err.contains('\n'), qPrintable(err)); // one line
-        QVERIFY2(err.startsWith("Zorbin: ") && err.contains(named), qPrintable(err));
+        QVERIFY2(err.startsWith("Zorbin: "), qPrintable(err));
+        for (const QString& part : named)
+            QVERIFY2(err.contains(part), qPrintable(err));
         QVERIFY2(err.contains(" / "), qPrintable(err)); // in Japanese, then in English
+        // A platform's name never stands where a display's should.
+        QVERIFY2(!err.contains(QRegularExpression("display (xcb|wayland|nonsense)(?![-\\w])")),
+                 qPrintable(err));
+    }
+
+    // A launcher may start the program with SIGTERM blocked, so that a signal sent at once
+    // waits until the program takes it in: the first thing main() does, before any window
+    // exists.
+    void aTerminateSignalWhileItStartsClosesItCleanly() {
+        QProcessEnvironment env = bareEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setChildProcessModifier([] {
+            sigset_t terminate;
+            sigemptyset(&terminate);
+            sigaddset(&terminate, SIGTERM);
+            sigprocmask(SIG_BLOCK, &terminate, nullptr);
+        });
+        program.start(QStringLiteral(ZORBIN_PROGRAM), {});
+        QVERIFY(program.waitForStarted());
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
     }
 
     void aTerminateSignalClosesItCleanly() {

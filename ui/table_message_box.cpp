@@ -1,0 +1,30 @@
+#include "ui/table_message_box.h"
+
+#include "ui/fixed_dialog.h"
+#include "ui/frame_centring.h"
+#include "ui/table_layout.h"
+#include "ui/texts.h"
+
+#include <QGridLayout>
+
+namespace zorbin::ui {
+
+TableMessageBox::TableMessageBox(QWidget& owner, std::string_view text)
+    : QMessageBox(&owner), owner(owner) {
+    setWindowFlags(kDialogFrame);
+    setIcon(QMessageBox::NoIcon);
+    setWindowTitle(QString::fromUtf8(text::kTitle));
+    setTextFormat(Qt::PlainText);
+    setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    // A box as narrow as "成功！！" would leave a window manager no room for the title.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        grid->addItem(new QSpacerItem(layout::px(layout::kMessageMinWidth), 0), grid->rowCount(), 0,
+                      1, grid->columnCount());
+}
+
+void TableMessageBox::showEvent(QShowEvent* event) {
+    QMessageBox::showEvent(event); // sizes the box to its text
+    centreFrameOn(*this, owner.frameGeometry(), frameMargins(owner));
+}
+
+} // namespace zorbin::ui

@@ -1,0 +1,144 @@
+#include "ui/x11_window.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
+#include <xcb/xcb.h>
+
+namespace zorbin::ui::x11 {
+
+namespace {
+
+xcb_connection_t* connection() {
+    auto* app = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return app ? app->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    const auto cookie = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The 32-bit values of a window's property of type `type`; empty where it has none.
+std::vector<std::uint32_t> property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
+                                    xcb_atom_t type) {
+    const auto cookie = xcb_get_property(c, 0, window, name, type, 0, 1024);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(c, cookie, nullptr), &std::free);
+    if (!reply || reply->format != 32 || reply->type != type)
+        return {};
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+xcb_window_t rootOf(xcb_connection_t* c) {
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+bool windowManagerSupports(xcb_connection_t* c, xcb_atom_t what) {
+    const auto supported = property(c, rootOf(c), atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    return what != XCB_ATOM_NONE &&
+           std::find(supported.begin(), supported.end(), what) != supported.end();
+}
+
+class DestroyWatch final : public QAbstractNativeEventFilter {
+public:
+    DestroyWatch(QWidget& window, std::function<void()> gone)
+        : window(window), gone(std::move(gone)) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
+            return false;
+        const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+        // Qt destroys its own windows only after the widget has let go of its id.
+        if (destroyed->window == window.internalWinId() && gone) {
+            auto call = std::exchange(gone, nullptr);
+            call();
+        }
+        return false;
+    }
+
+private:
+    QWidget& window;
+    std::function<void()> gone;
+};
+
+} // namespace
+
+std::optional<QMargins> frameExtentsBeforeMap(QWidget& window) {
+    xcb_connection_t* c = connection();
+    if (!c)
+        return std::nullopt;
+    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    if (!windowManagerSupports(c, request))
+        return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_delete_property(c, id, extents); // an answer left from an earlier showing may be stale
+
+    xcb_client_message_event_t ask{};
+    ask.response_type = XCB_CLIENT_MESSAGE;
+    ask.format = 32;
+    ask.window = id;
+    ask.type = request;
+    xcb_send_event(c, 0, rootOf(c),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&ask));
+    xcb_flush(c);
+
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 200) {
+        const auto got = property(c, id, extents, XCB_ATOM_CARDINAL);
+        if (got.size() == 4) {
+            const qreal ratio = window.devicePixelRatioF();
+            const auto logical = [ratio](std::uint32_t v) {
+                return static_cast<int>(std::lround(v / ratio));
+            };
+            return QMargins(logical(got[0]), logical(got[2]), logical(got[1]), logical(got[3]));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return std::nullopt;
+}
+
+void skipTaskbar(QWidget& window) {
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    // Qt adds its own states to these when it maps the window.
+    const xcb_atom_t states[] = {atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                 atom(c, "_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
+                        atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, states);
+    xcb_flush(c);
+}
+
+void whenDestroyedByOthers(QWidget& window, std::function<void()> gone) {
+    if (!connection())
+        return;
+    auto* watch = new DestroyWatch(window, std::move(gone));
+    qApp->installNativeEventFilter(watch);
+    QObject::connect(&window, &QObject::destroyed, qApp, [watch] {
+        qApp->removeNativeEventFilter(watch);
+        delete watch;
+    });
+}
+
+} // namespace zorbin::ui::x11
