@@ -4,6 +4,7 @@
 #include "ui/frame_centring.h"
 #include "ui/icons.h"
 #include "ui/texts.h"
+#include "ui/window_states.h"
 #include "ui/x11_window.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@ FrmTable::FrmTable(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    refuseStatesNotOffered(*this);
     buildMenu();
     buildTable();
     // Another X client may destroy the window (xdotool windowclose, say): the program then

@@ -7,6 +7,7 @@
 #include "ui/table_layout.h"
 #include "ui/table_message_box.h"
 #include "ui/texts.h"
+#include "ui/window_states.h"
 #include "ui/x11_window.h"
 
 #include <QApplication>
@@ -76,6 +77,7 @@ bool QtTable::runModal(QDialog& dialog) {
     const bool finished = waitFor(&dialog, &QDialog::finished, [&] {
         dialog.setWindowModality(Qt::WindowModal);
         x11::skipTaskbar(dialog);
+        refuseStatesNotOffered(dialog);
         // A message box knows its size only once shown, and centres itself then.
         if (!qobject_cast<QMessageBox*>(&dialog))
             centreFrameOn(dialog, window.frameGeometry(), frameMargins(window));

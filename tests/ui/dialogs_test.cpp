@@ -64,6 +64,46 @@ private slots:
         QVERIFY(modal);
     }
 
+    // Each of the rules' windows offers a close box and no minimise or maximise button, and a
+    // frame that shows them anyway cannot take the window away while the game waits on it.
+    void everyDialogOffersOnlyItsCloseBox_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"message", "question", "colour", "about"})
+            QTest::newRow(kind) << QString(kind);
+    }
+    void everyDialogOffersOnlyItsCloseBox() {
+        QFETCH(QString, kind);
+        ModalAnswerer answerer;
+        Qt::WindowFlags flags;
+        Qt::WindowStates afterMinimise, afterMaximise;
+        answerer.then([&](QWidget* w) {
+            flags = w->windowFlags();
+            w->setWindowState(Qt::WindowMinimized);
+            QTest::qWait(20);
+            afterMinimise = w->windowState();
+            w->setWindowState(Qt::WindowMaximized);
+            QTest::qWait(20);
+            afterMaximise = w->windowState();
+            w->close();
+        });
+        if (kind == "message")
+            table->message("このカードは出せません");
+        else if (kind == "question")
+            table->ask("チャレンジしますか？", Answer::No);
+        else if (kind == "colour")
+            table->chooseColour();
+        else
+            table->showAbout();
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint)); // only the hints named below
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(afterMinimise, Qt::WindowNoState);
+        QCOMPARE(afterMaximise, Qt::WindowNoState);
+    }
+
     void aClickOnTheTableLeavesTheKeyboardWithTheBox() {
         ModalAnswerer answerer;
         bool keptActive = false;

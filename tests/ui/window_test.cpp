@@ -68,6 +68,17 @@ private slots:
             QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
     }
 
+    // Minimised it may be; a maximise offered by a frame that ignores the flags is undone.
+    void theTableMinimisesButDoesNotMaximise() {
+        window->setWindowState(Qt::WindowMaximized);
+        QTest::qWait(20);
+        QCOMPARE(window->windowState(), Qt::WindowNoState);
+        window->setWindowState(Qt::WindowMinimized);
+        QTest::qWait(20);
+        QCOMPARE(window->windowState(), Qt::WindowMinimized);
+        window->setWindowState(Qt::WindowNoState);
+    }
+
     void menu() {
         QCOMPARE(window->mnuStart()->text(), QString("ｽﾀｰﾄ(&S)"));
         QCOMPARE(window->mnuHelp()->title(), QString("ﾍﾙﾌﾟ(&H)"));
