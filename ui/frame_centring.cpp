@@ -12,11 +12,11 @@ namespace {
 
 // Places the client area so that the frame round it, `margins` wide, is centred on `target`.
 // The window exists by now, so the window manager keeps the client area where it is put.
-void placeFrame(QWidget& window, const QRect& target, const QMargins& margins) {
-    const QSize frame = window.size().grownBy(margins);
-    const QPoint corner(target.left() + (target.width() - frame.width()) / 2,
-                        target.top() + (target.height() - frame.height()) / 2);
-    window.setGeometry(QRect(corner + QPoint(margins.left(), margins.top()), window.size()));
+void placeFrame(QWidget& window, const QRect& target, const QMarginsF& margins) {
+    const QSizeF frame = QSizeF(window.size()).grownBy(margins);
+    const QPointF client(target.left() + (target.width() - frame.width()) / 2 + margins.left(),
+                         target.top() + (target.height() - frame.height()) / 2 + margins.top());
+    window.setGeometry(QRect(client.toPoint(), window.size()));
 }
 
 // Places the window again, once, if the frame it gets differs from the one it was placed for.
@@ -59,8 +59,8 @@ QMargins frameMargins(const QWidget& window) {
 
 void centreFrameOn(QWidget& window, const QRect& target, const QMargins& guess) {
     window.winId(); // the window manager is asked about this very window
-    const std::optional<QMargins> told = x11::frameExtentsBeforeMap(window);
-    placeFrame(window, target, told.value_or(guess));
+    const std::optional<QMarginsF> told = x11::frameExtentsBeforeMap(window);
+    placeFrame(window, target, told.value_or(QMarginsF(guess)));
     if (!told)
         new Recentring(window, target, guess);
 }

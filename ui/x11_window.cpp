@@ -7,7 +7,6 @@
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -81,7 +80,7 @@ private:
 
 } // namespace
 
-std::optional<QMargins> frameExtentsBeforeMap(QWidget& window) {
+std::optional<QMarginsF> frameExtentsBeforeMap(QWidget& window) {
     xcb_connection_t* c = connection();
     if (!c)
         return std::nullopt;
@@ -108,10 +107,7 @@ std::optional<QMargins> frameExtentsBeforeMap(QWidget& window) {
         const auto got = property(c, id, extents, XCB_ATOM_CARDINAL);
         if (got.size() == 4) {
             const qreal ratio = window.devicePixelRatioF();
-            const auto logical = [ratio](std::uint32_t v) {
-                return static_cast<int>(std::lround(v / ratio));
-            };
-            return QMargins(logical(got[0]), logical(got[2]), logical(got[1]), logical(got[3]));
+            return QMarginsF(got[0] / ratio, got[2] / ratio, got[1] / ratio, got[3] / ratio);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

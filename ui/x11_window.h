@@ -12,9 +12,11 @@ namespace zorbin::ui::x11 {
 
 // The frame the window manager will put round `window` once it is mapped, asked of it
 // beforehand (the EWMH frame-extents request), in the window's logical pixels; none when
-// there is no such window manager, or it does not answer within a fifth of a second. The
+// there is no such window manager, or it does not answer within a fifth of a second. Kept
+// fractional, since a frame a whole number of device pixels wide need not be one of logical
+// pixels. The
 // window's size, type and decoration hints should be final, so that the answer fits them.
-std::optional<QMargins> frameExtentsBeforeMap(QWidget& window);
+std::optional<QMarginsF> frameExtentsBeforeMap(QWidget& window);
 
 // Keeps a top-level window that is not yet shown off the task bar and the pager.
 void skipTaskbar(QWidget& window);
