@@ -29,12 +29,32 @@ test:
 install: build
 	$(if $(filter /usr%,$(PREFIX)),$(SUDO)) cmake --install build --prefix $(PREFIX)
 
-# zorbin_<version>_<arch>.deb in build-package/.
+# zorbin_<version>_<arch>.deb in build-package/, the same to the byte from any checkout of one
+# commit, at any time, in any time zone and under any umask.
+#
+# Every timestamp in it is the last commit's, or in a copy without git (a release tarball) the
+# top changelog entry's; a SOURCE_DATE_EPOCH set by the caller wins.
+SOURCE_DATE_EPOCH ?= $(shell \
+  if [ -e .git ] && git log -1 --format=%ct 2>/dev/null; then :; \
+  elif command -v dpkg-parsechangelog >/dev/null; then \
+    dpkg-parsechangelog -l packaging/changelog -STimestamp; \
+  else date -d "$$(sed -n 's/^ -- .*>  //p' packaging/changelog | head -n 1)" +%s; fi)
+# Debian's build flags (dpkg-buildflags): hardening, bind-now included, and the build path mapped
+# to "." so that it leaves no trace in the binary. The caller's own options come after and win.
+package: export DEB_BUILD_MAINT_OPTIONS := hardening=+all $(DEB_BUILD_MAINT_OPTIONS)
+package: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
+# A umask of 002 would reach the modes CPack gives the members it writes; each line sets 022.
+# The flags go in as cache variables: CMake reads CXXFLAGS and LDFLAGS on the first configure
+# only, and an existing build-package/ must get them too.
 package:
 	@tools/install-deps.sh $(BUILD_PACKAGES) $(PACKAGE_PACKAGES)
-	cmake --preset package
-	cmake --build --preset package -j $(JOBS)
-	cd build-package && cpack -G DEB
+	@[[ $$SOURCE_DATE_EPOCH =~ ^[0-9]+$$ ]] || \
+	  { echo "zorbin: no date for the package: SOURCE_DATE_EPOCH='$$SOURCE_DATE_EPOCH'" >&2; exit 1; }
+	umask 022 && cmake --preset package \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	umask 022 && cmake --build --preset package -j $(JOBS)
+	umask 022 && cd build-package && cpack -G DEB
 
 format:
 	cmake --build --preset default --target format
