@@ -138,7 +138,8 @@ class Check:
                     said = f"the last read failed: {last_error}"
                 within = (f"within {seconds:.0f} s" if end < self.deadline else
                           f"before the whole check's {WHOLE_CHECK:.0f} s ran out")
-                raise Failed(f"no {waiting} {within}" + (f"; {said}" if said else ""))
+                raise Failed(f"gave up waiting for {waiting} {within}"
+                             + (f"; {said}" if said else ""))
             time.sleep(0.2)
 
     # --- the bus ---------------------------------------------------------------------------
@@ -350,7 +351,7 @@ class Check:
             for index in range(len(before)):
                 row = settled(lambda: self.row(1), "your row")
                 before = [name for _, name in row]
-                if index >= len(before) or self.winner is not None:
+                if index >= len(before):
                     break
                 answered = len(self.answered)
                 click(row[index][0])
@@ -364,7 +365,7 @@ class Check:
                     return len(self.answered) > answered and self.no_dialog() and now
 
                 after = self.wait_for(effect, CLICK_EFFECT,
-                                      f"effect of clicking {before[index]!r}")
+                                      f"an effect of clicking {before[index]!r}")
                 if after != before:
                     expected = before[:index] + before[index + 1:]
                     if after != expected:
@@ -373,10 +374,6 @@ class Check:
                     print("atspi: after a card was played your row reads", after, flush=True)
                     self.settle()
                     return
-                if self.winner is not None:
-                    break
-            if self.winner is not None:
-                continue
             pile = settled(lambda: next(n for n in children(self.table) if n.name == PILE),
                            "the pile")
             before = settled(self.names, "your row")
@@ -384,11 +381,14 @@ class Check:
             click(pile)
             self.wait_for(lambda: self.names() != before or len(self.answered) > answered
                           or self.turn_name() != TURN_TO_YOU,
-                          CLICK_EFFECT, "effect of drawing from the pile")
+                          CLICK_EFFECT, "an effect of drawing from the pile")
         raise Failed("no card of your row was played in twenty turns")
 
 
 def main():
+    if len(sys.argv) != 2:
+        print("usage: atspi_check.py PROGRAM", file=sys.stderr)
+        return 2
     Atspi.set_timeout(10000, 30000)   # a loaded machine answers slower than the 0.8 s default
     check = Check(sys.argv[1])
 
