@@ -3,7 +3,7 @@
 SHELL := /bin/bash
 
 BUILD_PACKAGES := cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-                  qt6-base-dev qt6-svg-dev qt6-wayland libgl-dev fonts-ipafont-gothic
+                  qt6-base-dev qt6-svg-dev qt6-wayland libgl-dev libxcb1-dev fonts-ipafont-gothic
 TEST_PACKAGES := desktop-file-utils appstream
 PACKAGE_PACKAGES := dpkg-dev file
 JOBS := $(shell nproc)
