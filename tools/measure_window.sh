@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Measures the game's start-up against two floors, on the offscreen platform and under Xvfb:
-# an empty Qt window, and the same window with one label of Japanese text in the game's font
-# (most of what any window of this game must pay is loading that face). The real program
-# app/zorbin and the floors are started alike by first_frame_clock, in turn (game, empty,
-# label, game, ...), each timed from exec to its first frame drawn after the first expose and
-# its peak resident memory read then, and ended with SIGTERM; medians over RUNS starts.
-# Also CPU seconds per second of the computer's pause, against a bare window idling.
+# Measures the game's start-up against two floors: an empty Qt window, and the same window
+# with one label of Japanese text in the game's font (loading that face is most of what any
+# window of this game must pay). The real program app/zorbin and the floors are started
+# alike by first_frame_clock, in turn (game, empty, label, game, ...), each timed from exec
+# to its first frame drawn after the first expose, its peak resident memory read then, and
+# ended with SIGTERM; medians over RUNS starts. Also CPU seconds per second of the
+# computer's pause, against a bare window idling. On the offscreen platform, under Xvfb, and
+# under Xvfb with openbox, where the window manager reads the window's icon and answers the
+# frame-extents request.
 #   tools/measure_window.sh [build-dir] [runs]
 set -euo pipefail
 inner=
@@ -66,7 +68,18 @@ measure() {
 }
 
 if [ -n "$inner" ]; then
-    measure "$inner" | tail -n 3
+    if [ "$inner" = openbox ]; then
+        openbox >/dev/null 2>&1 &
+        wm=$!
+        for _ in $(seq 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+            sleep 0.05
+        done
+        measure "$inner" | tail -n 3
+        kill "$wm"
+    else
+        measure "$inner" | tail -n 3
+    fi
     exit 0
 fi
 
@@ -75,6 +88,12 @@ QT_QPA_PLATFORM=offscreen measure offscreen
 if command -v xvfb-run >/dev/null; then
     QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
         bash "$0" --inner "$build" "$runs" xvfb
+    if command -v openbox >/dev/null && command -v xprop >/dev/null; then
+        QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+            bash "$0" --inner "$build" "$runs" openbox
+    else
+        echo "openbox or xprop not found: install openbox and x11-utils for the figures under a window manager" >&2
+    fi
 else
     echo "xvfb-run not found: install xvfb for the figures under X" >&2
 fi
