@@ -86,6 +86,14 @@ def settled(read, what, seconds=STEP):
             time.sleep(0.2)
 
 
+def named(nodes, name, what):
+    """The node of `nodes` named `name`; a missing one is a fault of the program."""
+    node = next((n for n in nodes if n.name == name), None)
+    if node is None:
+        raise Failed(f"{what} has no element named {name!r}")
+    return node
+
+
 def press(node):
     node.queryAction().doAction(0)
 
@@ -136,7 +144,7 @@ class Check:
                     said = f"that could not be read: {error}"
                 if not said and last_error:
                     said = f"the last read failed: {last_error}"
-                within = (f"within {seconds:.0f} s" if end < self.deadline else
+                within = (f"within {seconds:g} s" if end < self.deadline else
                           f"before the whole check's {WHOLE_CHECK:.0f} s ran out")
                 raise Failed(f"gave up waiting for {waiting} {within}"
                              + (f"; {said}" if said else ""))
@@ -184,8 +192,10 @@ class Check:
         except Failed as failure:
             raise Failed(f"the program's window never appeared on the bus ({failure})") from None
         self.table = settled(
-            lambda: next(c for c in children(self.frame) if c.getRoleName() == "filler"),
+            lambda: next((c for c in children(self.frame) if c.getRoleName() == "filler"), None),
             "the table")
+        if self.table is None:
+            raise Failed("the window holds no table")
 
     # --- dialogs ---------------------------------------------------------------------------
 
@@ -271,8 +281,9 @@ class Check:
         return self.turn.name
 
     def deal(self, dealt):
-        """Presses ｽﾀｰﾄ; `dealt` tells when the new game is on the table. The engine ignores
-        the menu while a game is on, so a press that seems lost is simply made again."""
+        """Asks for a deal, made by the waits that follow; `dealt` tells when the new game is
+        on the table. The engine ignores ｽﾀｰﾄ while a game is on, so a press that seems lost
+        is simply made again."""
         self.dealt = dealt
         self.last_start = -1e9
 
@@ -284,7 +295,7 @@ class Check:
             self.dealt = None
             return False
         if time.monotonic() - self.last_start > 10:
-            start = next(n for n in walk(self.frame) if n.name == START)
+            start = named(walk(self.frame), START, "the menu")
             self.last_start = time.monotonic()
             press(start)
         return True
@@ -374,8 +385,7 @@ class Check:
                     print("atspi: after a card was played your row reads", after, flush=True)
                     self.settle()
                     return
-            pile = settled(lambda: next(n for n in children(self.table) if n.name == PILE),
-                           "the pile")
+            pile = settled(lambda: named(children(self.table), PILE, "the table"), "the pile")
             before = settled(self.names, "your row")
             answered = len(self.answered)
             click(pile)
@@ -383,6 +393,19 @@ class Check:
                           or self.turn_name() != TURN_TO_YOU,
                           CLICK_EFFECT, "an effect of drawing from the pile")
         raise Failed("no card of your row was played in twenty turns")
+
+
+def stop(proc):
+    """Ends the program as a session would, and gives its exit code."""
+    if proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(10)
+        except subprocess.TimeoutExpired:
+            print("atspi: the program did not end within 10 s of SIGTERM", flush=True)
+            proc.kill()
+            proc.wait()
+    return proc.returncode
 
 
 def main():
@@ -403,24 +426,22 @@ def main():
     watchdog.daemon = True
     watchdog.start()
     began = time.monotonic()
+    failure = None
     try:
         check.run()
-        challenges = sum(1 for text, _ in check.answered if text == CHALLENGE)
-        print(f"atspi: passed in {time.monotonic() - began:.1f} s, {len(check.answered)} "
-              f"dialogs answered, {challenges} of them challenges", flush=True)
-        return 0
-    except Failed as failure:
+    except Failed as error:
+        failure = str(error)
+    finally:
+        code = stop(check.proc)
+    if failure is None and code != 0:
+        failure = f"the program ended with code {code} on SIGTERM, where it ends cleanly"
+    if failure:
         print(f"atspi: {failure}", flush=True)
         return 1
-    finally:
-        if check.proc.poll() is None:
-            check.proc.terminate()
-            try:
-                check.proc.wait(10)
-            except subprocess.TimeoutExpired:
-                print("atspi: the program did not end within 10 s of SIGTERM", flush=True)
-                check.proc.kill()
-                check.proc.wait()
+    challenges = sum(1 for text, _ in check.answered if text == CHALLENGE)
+    print(f"atspi: passed in {time.monotonic() - began:.1f} s, {len(check.answered)} "
+          f"dialogs answered, {challenges} of them challenges", flush=True)
+    return 0
 
 
 if __name__ == "__main__":
