@@ -4,6 +4,7 @@
 #include "ui/fonts.h"
 #include "ui/game_wiring.h"
 #include "ui/icons.h"
+#include "ui/table_style.h"
 #include "ui/texts.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ void Program::show() {
 }
 
 void configureApplication() {
+    QApplication::setStyle(new ui::TableStyle(QApplication::style()->name()));
     QApplication::setApplicationName(QString::fromUtf8(ui::text::kTitle));
     QApplication::setApplicationVersion(QString::fromUtf8(version::kText));
     // The Wayland app_id; the X11 class stays the application's name, which the launcher

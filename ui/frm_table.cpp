@@ -30,6 +30,7 @@ FrmTable::FrmTable(QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     refuseStatesNotOffered(*this);
+    x11::askFrameExtents(*this); // answered while the table is built
     buildMenu();
     buildTable();
     // Another X client may destroy the window (xdotool windowclose, say): the program then

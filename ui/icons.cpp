@@ -3,6 +3,7 @@
 #include "ui/table_layout.h"
 
 #include <QCoreApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -16,22 +17,54 @@ QColor quarter(int block) {
 }
 const QColor kOutline(40, 40, 40);
 
-QIcon render(void (*draw)(QPainter&)) {
-    QIcon icon;
-    for (const int size : kIconSizes) {
-        QPixmap pixmap(size, size);
+// Draws the icon at each size asked for, once: nothing is drawn before a window system or a
+// dialog asks. X is offered only the sizes a window's icon is shown at, since Qt converts and
+// sends every offered size to the server for every window.
+class DrawnIcon final : public QIconEngine {
+public:
+    explicit DrawnIcon(void (*draw)(QPainter&)) : draw(draw) {}
+    QIconEngine* clone() const override { return new DrawnIcon(draw); }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / 32.0, rect.height() / 32.0);
+        draw(*painter);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        for (const QPixmap& made : drawn)
+            if (made.size() == size)
+                return made;
+        QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / 32.0, size / 32.0);
-        draw(painter);
+        paint(&painter, QRect(QPoint(), size), mode, state);
         painter.end();
-        icon.addPixmap(pixmap);
+        drawn.append(pixmap);
+        return pixmap;
     }
-    return icon;
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int size : kWindowIconSizes)
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+
+private:
+    void (*draw)(QPainter&);
+    QList<QPixmap> drawn;
+};
+
+QIcon render(void (*draw)(QPainter&)) {
+    return QIcon(new DrawnIcon(draw));
 }
 
-// Made on first use, released with the application, while Qt can still release pixmaps.
+// Made on first use, released with the application, while Qt can still release the pixmaps
+// they have drawn.
 QIcon* programIconMade = nullptr;
 QIcon* colourIconMade = nullptr;
 

@@ -18,7 +18,9 @@ void drawColourDialogIcon(QPainter& painter);
 const QIcon& programIcon();
 const QIcon& colourDialogIcon();
 
-// The sizes, in pixels, at which the icons are rendered for the window and the desktop.
+// The sizes, in pixels, at which render_icon draws the program's icon for the desktop.
 inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+// The sizes a window's icon is offered at: up to 32 pixels at pixel ratio 2.
+inline constexpr int kWindowIconSizes[] = {16, 22, 24, 32, 48, 64};
 
 } // namespace zorbin::ui

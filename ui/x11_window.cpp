@@ -9,7 +9,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -24,7 +28,7 @@ xcb_connection_t* connection() {
     return app ? app->connection() : nullptr;
 }
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+xcb_atom_t internAtom(xcb_connection_t* c, const char* name) {
     const auto cookie = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
         xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
@@ -43,6 +47,20 @@ std::vector<std::uint32_t> property(xcb_connection_t* c, xcb_window_t window, xc
     return {values, values + xcb_get_property_value_length(reply.get()) / 4};
 }
 
+// Atoms never change while the connection lives: each is asked for once.
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    static std::map<std::string, xcb_atom_t, std::less<>> known;
+    static xcb_connection_t* knownFor = nullptr;
+    if (knownFor != c) {
+        known.clear();
+        knownFor = c;
+    }
+    const auto found = known.find(std::string_view(name));
+    if (found != known.end())
+        return found->second;
+    return known[name] = internAtom(c, name);
+}
+
 xcb_window_t rootOf(xcb_connection_t* c) {
     return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
 }
@@ -51,6 +69,12 @@ bool windowManagerSupports(xcb_connection_t* c, xcb_atom_t what) {
     const auto supported = property(c, rootOf(c), atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
     return what != XCB_ATOM_NONE &&
            std::find(supported.begin(), supported.end(), what) != supported.end();
+}
+
+// The windows whose frame has been asked for and not yet collected.
+std::set<xcb_window_t>& asked() {
+    static std::set<xcb_window_t> windows;
+    return windows;
 }
 
 class DestroyWatch final : public QAbstractNativeEventFilter {
@@ -80,17 +104,16 @@ private:
 
 } // namespace
 
-std::optional<QMarginsF> frameExtentsBeforeMap(QWidget& window) {
+void askFrameExtents(QWidget& window) {
     xcb_connection_t* c = connection();
     if (!c)
-        return std::nullopt;
+        return;
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
     if (!windowManagerSupports(c, request))
-        return std::nullopt;
+        return;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    xcb_delete_property(c, id, extents); // an answer left from an earlier showing may be stale
-
+    // An answer left from an earlier showing may be stale.
+    xcb_delete_property(c, id, atom(c, "_NET_FRAME_EXTENTS"));
     xcb_client_message_event_t ask{};
     ask.response_type = XCB_CLIENT_MESSAGE;
     ask.format = 32;
@@ -100,16 +123,27 @@ std::optional<QMarginsF> frameExtentsBeforeMap(QWidget& window) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&ask));
     xcb_flush(c);
+    asked().insert(id);
+}
 
+std::optional<QMarginsF> frameExtentsBeforeMap(QWidget& window) {
+    xcb_connection_t* c = connection();
+    if (!c)
+        return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    if (!asked().contains(id))
+        askFrameExtents(window);
+    if (asked().erase(id) == 0)
+        return std::nullopt; // no window manager that answers such a question
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 200) {
-        const auto got = property(c, id, extents, XCB_ATOM_CARDINAL);
+        const auto got = property(c, id, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
         if (got.size() == 4) {
             const qreal ratio = window.devicePixelRatioF();
             return QMarginsF(got[0] / ratio, got[2] / ratio, got[1] / ratio, got[3] / ratio);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::microseconds(250));
     }
     return std::nullopt;
 }

@@ -17,6 +17,9 @@ namespace zorbin::ui::x11 {
 // pixels. The
 // window's size, type and decoration hints should be final, so that the answer fits them.
 std::optional<QMarginsF> frameExtentsBeforeMap(QWidget& window);
+// Asks for that frame ahead, so that the window manager answers while the window is built;
+// frameExtentsBeforeMap() then only collects the answer.
+void askFrameExtents(QWidget& window);
 
 // Keeps a top-level window that is not yet shown off the task bar and the pager.
 void skipTaskbar(QWidget& window);

@@ -62,10 +62,13 @@ private slots:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(window->minimumSize() != window->maximumSize()); // resizable
         QVERIFY(!window->windowIcon().isNull());
-        // Drawn at every size a desktop asks for, so it stays sharp at any pixel ratio.
+        // Offered at the sizes a window's icon is shown at, and drawn at any size asked for,
+        // so it stays sharp at any pixel ratio.
         const QList<QSize> sizes = window->windowIcon().availableSizes();
-        for (int size : {16, 32, 48, 64, 128, 256})
+        for (int size : {16, 32, 48, 64})
             QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        for (int size : {128, 256})
+            QCOMPARE(window->windowIcon().pixmap(QSize(size, size), 1.0).size(), QSize(size, size));
     }
 
     // Minimised it may be; a maximise offered by a frame that ignores the flags is undone.
