@@ -5,10 +5,7 @@
 //                                    as many widgets waits three seconds in the same kind of
 //                                    event loop, for what Qt costs idling; prints CPU seconds
 //                                    per second
-//   window_probe game placement      where the table window's frame lies against the screen,
-//                                    and each message box's, question's and dialog's frame
-//                                    against the table's, with their widths (run it under a
-//                                    window manager)
+// Where the windows open is placement_probe's to measure.
 #include "app/program.h"
 #include "ui/table_layout.h"
 #include "ui/texts.h"
@@ -19,12 +16,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <sys/resource.h>
 
@@ -59,57 +53,6 @@ std::unique_ptr<QMainWindow> bareWindow() {
     return window;
 }
 
-QPoint frameCentre(const QWidget& w) {
-    const QRect f = w.frameGeometry();
-    return {f.left() + f.width() / 2, f.top() + f.height() / 2};
-}
-
-// Waits until the window manager has framed the window, or half a second.
-void waitForFrame(const QWidget& w) {
-    QElapsedTimer clock;
-    clock.start();
-    while (w.frameGeometry() == w.geometry() && clock.elapsed() < 500)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    // The frame's arrival may move the window once more.
-    QEventLoop settle;
-    QTimer::singleShot(150, &settle, &QEventLoop::quit);
-    settle.exec();
-}
-
-int placement(Program& program) {
-    auto& window = program.frmTable;
-    waitForFrame(window);
-    const QPoint screen = window.screen()->availableGeometry().center();
-    const QPoint table = frameCentre(window);
-    std::printf("table frame centre off the screen's by %d, %d\n", table.x() - screen.x(),
-                table.y() - screen.y());
-    // Each window is measured once framed, then closed.
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        watch.stop();
-        waitForFrame(*modal);
-        const QPoint c = frameCentre(*modal);
-        std::printf("%-24s frame centre off the table's by %d, %d; frame %d wide\n",
-                    qPrintable(modal->windowTitle()), c.x() - table.x(), c.y() - table.y(),
-                    modal->frameGeometry().width());
-        modal->close();
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
-            box->done(0);
-    });
-    const auto measured = [&](const std::function<void()>& open) {
-        watch.start(20);
-        open();
-    };
-    measured([&] { program.table.message("成功！！"); });
-    measured([&] { program.table.ask("チャレンジしますか？", Answer::No); });
-    measured([&] { program.table.chooseColour(); });
-    measured([&] { program.table.showAbout(); });
-    return 0;
-}
-
 void printPause(double cpu, double seconds) {
     std::printf("wall-seconds %.3f\ncpu-seconds %.4f\ncpu-per-pause-second %.5f\n", seconds, cpu,
                 cpu / seconds);
@@ -118,12 +61,9 @@ void printPause(double cpu, double seconds) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const bool placementAsked =
-        argc == 3 && std::strcmp(argv[1], "game") == 0 && std::strcmp(argv[2], "placement") == 0;
-    if (!placementAsked &&
-        (argc != 3 || (std::strcmp(argv[1], "game") != 0 && std::strcmp(argv[1], "bare") != 0) ||
-         std::strcmp(argv[2], "pause") != 0)) {
-        std::fprintf(stderr, "usage: window_probe game|bare pause, or game placement\n");
+    if (argc != 3 || (std::strcmp(argv[1], "game") != 0 && std::strcmp(argv[1], "bare") != 0) ||
+        std::strcmp(argv[2], "pause") != 0) {
+        std::fprintf(stderr, "usage: window_probe game|bare pause\n");
         return 2;
     }
     const bool isGame = std::strcmp(argv[1], "game") == 0;
@@ -139,11 +79,6 @@ int main(int argc, char* argv[]) {
     } else {
         bare = bareWindow();
         window = bare.get();
-    }
-
-    if (placementAsked) {
-        program->show();
-        return placement(*program);
     }
 
     window->show();
