@@ -11,7 +11,7 @@ namespace zorbin::ui {
 namespace {
 
 // Places the client area so that the frame round it, `margins` wide, is centred on `target`.
-// The window exists by now, so the window manager keeps the client area where it is put.
+// On X the window exists by now, so the window manager keeps the client area where it is put.
 void placeFrame(QWidget& window, const QRect& target, const QMarginsF& margins) {
     const QSizeF frame = QSizeF(window.size()).grownBy(margins);
     const QPointF client(target.left() + (target.width() - frame.width()) / 2 + margins.left(),
@@ -58,7 +58,6 @@ QMargins frameMargins(const QWidget& window) {
 }
 
 void centreFrameOn(QWidget& window, const QRect& target, const QMargins& guess) {
-    window.winId(); // the window manager is asked about this very window
     const std::optional<QMarginsF> told = x11::frameExtentsBeforeMap(window);
     placeFrame(window, target, told.value_or(QMarginsF(guess)));
     if (!told)

@@ -130,6 +130,7 @@ std::optional<QMarginsF> frameExtentsBeforeMap(QWidget& window) {
     xcb_connection_t* c = connection();
     if (!c)
         return std::nullopt;
+    // Made now, so that the window manager keeps the client area where it is put.
     const auto id = static_cast<xcb_window_t>(window.winId());
     if (!asked().contains(id))
         askFrameExtents(window);
