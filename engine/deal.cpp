@@ -22,6 +22,7 @@ void Game::dealNewGame() {
     dealHands();
     turnUpFirstCard();
     resetGameFields();
+    table.tell({Happening::Kind::Dealt, 0, state.topCard});
 }
 
 // Empty hands and rows, seven cards due to each seat, no call marks.

@@ -20,7 +20,9 @@ void Game::drawCards(int fromComputer) {
         return;
 
     state.singleDraw = state.drawPenalty == 1 ? 1 : 0;
+    const int held = state.handCount[state.turn];
     drawIntoHand();
+    table.tell({Happening::Kind::Drew, state.turn, kNoCard, state.handCount[state.turn] - held});
     state.drawPenalty = 1;
     if (layDrawnCardIfWanted(fromComputer))
         return;

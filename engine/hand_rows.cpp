@@ -60,6 +60,8 @@ void Game::checkCall() {
     state.hasCards = 0;
     const int count = state.handCount[state.turn];
     table.setCaption({Element::callMark, state.turn}, count == 1 ? text::kHidden : "");
+    if (count == 1)
+        table.tell({Happening::Kind::LastCard, state.turn});
     if (count != 0)
         state.hasCards = 1;
 }

@@ -45,6 +45,7 @@ void Game::layOnDiscard(int slot) {
     state.topCard = state.hands[state.turn][slot];
     paintBa();
     removeCard(slot);
+    table.tell({Happening::Kind::Played, state.turn, state.topCard});
 }
 
 // A draw two or draw four raises the stack; a wild of either kind names its colour.
@@ -52,17 +53,21 @@ void Game::applyDrawAndWildEffects() {
     if (isKind(state.topCard, kKindDrawTwo)) {
         table.setCaption({Element::drow}, text::kDrawTwo);
         state.drawPenalty = state.drawPenalty == 1 ? 2 : state.drawPenalty + 2;
+        table.tell({Happening::Kind::StackGrew, state.turn, state.topCard, state.drawPenalty});
     }
     if (isKind(state.topCard, kKindDrawFour)) {
         table.setCaption({Element::drow}, text::kDrawFour);
         state.drawPenalty = state.drawPenalty == 1 ? 4 : state.drawPenalty + 4;
+        table.tell({Happening::Kind::StackGrew, state.turn, state.topCard, state.drawPenalty});
         pickColour();
         paintBa();
+        table.tell({Happening::Kind::ColourChosen, state.turn, state.topCard});
         settleDrawFourStack();
     }
     if (isKind(state.topCard, kKindWild)) {
         pickColour();
         paintBa();
+        table.tell({Happening::Kind::ColourChosen, state.turn, state.topCard});
     }
 }
 
@@ -84,6 +89,7 @@ void Game::settleDrawFourStack() {
 void Game::endGameIfHandEmpty() {
     checkCall();
     if (state.hasCards == 0) {
+        table.tell({Happening::Kind::Won, state.turn});
         say(text::kFinish[state.turn]);
         state.winner = state.turn;
         state.gameOn = 0;
@@ -127,6 +133,7 @@ void Game::challenge() {
     // Only the human challenges; a computer seat always lets the draw four stand.
     if (next != 0 || ask(text::kChallengeQuestion, Answer::No) == Answer::No)
         return;
+    table.tell({Happening::Kind::Challenged, next});
 
     // The challenge succeeds when the seat that laid the card still holds the colour that
     // was in force before it.
@@ -134,11 +141,14 @@ void Game::challenge() {
     for (int s = 0; s < state.handCount[state.turn]; ++s) {
         if (read(state.hands[state.turn][s]).colour == wanted) {
             state.challengeResult = 2;
+            table.tell({Happening::Kind::ChallengeWon, state.turn});
             say(text::kChallengeSucceeded);
             return;
         }
     }
     state.challengeResult = 1;
+    // The stack of four and two more, drawn once the turn has passed to the challenger.
+    table.tell({Happening::Kind::ChallengeLost, next, kNoCard, state.drawPenalty + 2});
     say(text::kChallengeFailed);
     state.revealDraws = 1;
 }

@@ -21,6 +21,8 @@ void Game::scoreGame() {
         showScore(i);
     }
     showScore(winner);
+    for (int seat = 0; seat < kSeats; ++seat)
+        table.tell({Happening::Kind::Scored, seat, kNoCard, state.scores[seat]});
 }
 
 } // namespace zorbin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/card.h"
+#include "engine/happening.h"
 
 #include <cstdint>
 #include <string_view>
@@ -65,6 +66,9 @@ public:
     virtual ColourChoice chooseColour() = 0;
     // Shows the About box modally; returns once it is closed.
     virtual void showAbout() = 0;
+
+    // Tells what just happened on the table, for a screen reader to say.
+    virtual void tell(const Happening& happening) = 0;
 
     // Busy pointer over the whole application; one "off" undoes any number of "on".
     virtual void setBusy(bool busy) = 0;

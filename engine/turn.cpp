@@ -12,6 +12,7 @@ void Game::nextTurn() {
     } else if (isCard(state.topCard)) {
         switch (state.topCard % kKindsPerColour) {
         case kKindReverse:
+            table.tell({Happening::Kind::Reversed, state.turn});
             if (state.direction == 0) {
                 table.setCaption({Element::muki}, text::kArrowDown);
                 state.direction = 1;
@@ -23,6 +24,8 @@ void Game::nextTurn() {
             }
             break;
         case kKindSkip:
+            table.tell(
+                {Happening::Kind::Skipped, wrapSeat(state.turn + (state.direction == 0 ? 1 : -1))});
             move(2);
             break;
         default: // numbers, draw two, wild, wild draw four
@@ -34,6 +37,9 @@ void Game::nextTurn() {
     state.turn = wrapSeat(state.turn);
     state.effectPending = 0;
     table.setCaption({Element::Label5}, text::kTurnLabel[state.turn]);
+    if (state.gameOn == 1)
+        table.tell({Happening::Kind::TurnTo, state.turn, state.topCard,
+                    state.drawPenalty == 1 ? 0 : state.drawPenalty});
 }
 
 void Game::checkPlay(int slot) {

@@ -23,6 +23,7 @@ FrmTable::FrmTable(QWidget* parent)
                                  fontFor(layout::FontKind::Gothic12),
                                  fontFor(layout::FontKind::Gothic9Underlined)} {
     installTableLabelAccessibility();
+    installAnnouncerAccessibility();
     setWindowTitle(QString::fromUtf8(text::kTitle));
     setWindowIcon(programIcon());
     // A resizable frame with system menu, minimise and close, but no maximise button.
@@ -105,6 +106,7 @@ void FrmTable::buildTable() {
     label5 = makeLabel(0, layout::kLabel5);
     muki = makeLabel(0, layout::kMuki);
     drow = makeLabel(0, layout::kDrow);
+    spokenNews = new Announcer(client);
 }
 
 namespace {

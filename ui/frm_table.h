@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/table.h"
+#include "ui/announcer.h"
 #include "ui/table_label.h"
 #include "ui/table_layout.h"
 
@@ -28,6 +29,8 @@ public:
     QAction* mnuStart() const { return startAction; }
     QMenu* mnuHelp() const { return helpMenu; }
     QAction* mnuHelpAbout() const { return aboutAction; }
+    // Speaks what happens at the table through a screen reader.
+    Announcer& announcer() const { return *spokenNews; }
     void centreOnScreen();
 
 signals:
@@ -60,6 +63,7 @@ private:
     TableLabel* label5 = nullptr;
     TableLabel* muki = nullptr;
     TableLabel* drow = nullptr;
+    Announcer* spokenNews = nullptr;
     const std::array<QFont, layout::kFontKinds> fonts; // indexed by layout::FontKind
 };
 

@@ -4,6 +4,7 @@
 #include "ui/frame_centring.h"
 #include "ui/frm_about.h"
 #include "ui/frm_table.h"
+#include "ui/spoken_words.h"
 #include "ui/table_layout.h"
 #include "ui/table_message_box.h"
 #include "ui/texts.h"
@@ -71,9 +72,23 @@ bool QtTable::waitFor(Sender* sender, Signal done, const std::function<void()>& 
     return arrived;
 }
 
+void QtTable::tell(const Happening& happening) {
+    if (untold.isEmpty())
+        QTimer::singleShot(0, this, &QtTable::sayWhatHappened);
+    untold << QString::fromStdString(words::sentence(happening));
+}
+
+void QtTable::sayWhatHappened() {
+    if (untold.isEmpty())
+        return;
+    window.announcer().announce(untold.join(QString()));
+    untold.clear();
+}
+
 bool QtTable::runModal(QDialog& dialog) {
     if (closingDown)
         return false;
+    sayWhatHappened();
     const bool finished = waitFor(&dialog, &QDialog::finished, [&] {
         dialog.setWindowModality(Qt::WindowModal);
         x11::skipTaskbar(dialog);
@@ -134,6 +149,7 @@ void QtTable::pause() {
     // Waits in the event loop, so the window paints and answers while the process sleeps.
     // Elapsed time on a monotonic clock decides; a dialog opened meanwhile holds the pause
     // until it is closed.
+    sayWhatHappened();
     QElapsedTimer clock;
     clock.start();
     while (!closingDown) {

@@ -3,6 +3,7 @@
 #include "engine/table.h"
 
 #include <QObject>
+#include <QStringList>
 #include <functional>
 
 class QDialog;
@@ -28,6 +29,7 @@ public:
     Answer ask(std::string_view text, Answer defaultButton) override;
     ColourChoice chooseColour() override;
     void showAbout() override;
+    void tell(const Happening& happening) override;
     void setBusy(bool busy) override;
     void pause() override;
     bool closing() const override { return closingDown; }
@@ -44,8 +46,13 @@ private:
     template <class Sender, class Signal>
     bool waitFor(Sender* sender, Signal done, const std::function<void()>& start);
 
+    // Says at once the sentences told since the last time, in one announcement: before the
+    // window waits, and when the rules give the event loop back.
+    void sayWhatHappened();
+
     FrmTable& window;
     int pauseMilliseconds;
+    QStringList untold;
     bool closingDown = false;
     bool busy = false;
 };

@@ -42,6 +42,7 @@ public:
     Answer ask(std::string_view text, Answer defaultButton) override;
     ColourChoice chooseColour() override;
     void showAbout() override;
+    void tell(const Happening& happening) override { told.push_back(happening); }
     void setBusy(bool busy) override;
     void pause() override;
     bool closing() const override { return isClosing; }
@@ -51,6 +52,7 @@ public:
     std::vector<std::string> messages() const; // texts of the OK boxes, in order
 
     std::vector<std::string> log;
+    std::vector<Happening> told;      // what the rules told, in order
     std::deque<Answer> answers;       // for questions; the default button when empty
     std::deque<ColourChoice> colours; // for the colour dialog
     ColourChoice unscriptedColour = ColourChoice::Closed;

@@ -43,6 +43,7 @@ public:
     }
     ColourChoice chooseColour() override { return inner.chooseColour(); }
     void showAbout() override { inner.showAbout(); }
+    void tell(const Happening& h) override { inner.tell(h); }
     void setBusy(bool b) override { inner.setBusy(b); }
     void pause() override {
         movesAfterEnd += ended; // a pause begun after the end leads to a move

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/happening.h"
+
+#include <string>
+#include <string_view>
+
+// The words a screen reader says about the table, in Japanese, from the rules' own values.
+// Plain C++, so that any window of the game can say the same.
+namespace zorbin::ui::words {
+
+// "プレーヤー１" .. "プレーヤー４", as the seat captions read.
+std::string_view seat(int seat);
+// "赤", "青", "黄", "緑" for the colour blocks 0..3.
+std::string_view colour(int block);
+// "０" .. "９", "リバース", "スキップ", "ドロー２", "ワイルド", "ワイルド ドロー４".
+std::string_view face(int kind);
+// A card: "赤 ７", "緑 スキップ". A wild names its block's colour only when `wildColour` is
+// set: in a hand or as it is laid it has none, once re-coded on top it has the chosen one.
+std::string card(CardId id, bool wildColour);
+
+// One short sentence for what happened, ending in "。".
+std::string sentence(const Happening& happening);
+
+} // namespace zorbin::ui::words
