@@ -258,7 +258,7 @@ class Check:
 
     def labels(self):
         return [(n, n.name, extents(n)) for n in children(self.table)
-                if n.getRoleName() == "label" and showing(n)]
+                if n.getRoleName() in ("label", "push button") and showing(n)]
 
     def row(self, seat):
         """The card labels of a seat's row, left to right: those below its caption."""

@@ -13,6 +13,8 @@ namespace zorbin::ui {
 ColorDialog::ColorDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("Color"));
     setWindowTitle(QString::fromUtf8(text::kColorTitle));
+    // The title is only "Color": a reader says this as well.
+    setAccessibleDescription(QStringLiteral("次に出す色を選んでください"));
     setWindowIcon(colourDialogIcon());
     setFixedDialogFrame(
         *this, {layout::px(layout::kColorClientWidth), layout::px(layout::kColorClientHeight)});

@@ -95,6 +95,7 @@ void FrmTable::buildTable() {
         // in the overlap.
         for (int slot = 0; slot < layout::kSlotCount; ++slot) {
             TableLabel* card = makeLabel(slot, layout::cardSlot(seat, slot));
+            card->setPressable(seat == 0);
             connect(card, &TableLabel::clicked, this,
                     [this, seat](int index) { emit cardClicked(seat, index); });
             rows[seat][slot] = card;
@@ -102,6 +103,7 @@ void FrmTable::buildTable() {
     }
     ba = makeLabel(0, layout::kBa);
     yama = makeLabel(0, layout::kYama);
+    yama->setPressable(true);
     connect(yama, &TableLabel::clicked, this, &FrmTable::yamaClicked);
     label5 = makeLabel(0, layout::kLabel5);
     muki = makeLabel(0, layout::kMuki);

@@ -45,17 +45,75 @@ void TableLabel::renameForReaders() {
         setAccessibleName(name);
 }
 
+void TableLabel::press() {
+    if (pressable() && isVisible())
+        emit clicked(slotIndex);
+}
+
+namespace {
+
+// A label as assistive technology sees it: static text, or a button with a Press action for
+// the labels a player clicks. Its outline is the part that shows: a card lies under its right
+// neighbour, and a reader that names what is under the pointer takes the first outline that
+// holds it, where a click goes to the card on top.
+class TableLabelAccessible final : public QAccessibleWidget {
+public:
+    explicit TableLabelAccessible(TableLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QAccessible::Role role() const override {
+        return label()->pressable() ? QAccessible::Button : QAccessible::StaticText;
+    }
+    QStringList actionNames() const override {
+        return label()->pressable() ? QStringList{pressAction()} : QStringList();
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction())
+            label()->press();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    QRect rect() const override {
+        const TableLabel* self = label();
+        const QWidget* parent = self->parentWidget();
+        QRect shown = self->geometry();
+        if (parent) {
+            // Siblings made later lie over it.
+            const QObjectList& siblings = parent->children();
+            for (qsizetype i = siblings.indexOf(const_cast<TableLabel*>(self)) + 1;
+                 i > 0 && i < siblings.size(); ++i) {
+                const auto* over = qobject_cast<const QWidget*>(siblings[i]);
+                if (!over || !over->isVisible())
+                    continue;
+                const QRect covered = over->geometry();
+                const bool coversRightPart =
+                    covered.top() <= shown.top() && covered.bottom() >= shown.bottom() &&
+                    covered.left() > shown.left() && covered.left() <= shown.right();
+                if (coversRightPart)
+                    shown.setRight(covered.left() - 1);
+            }
+        }
+        const QPoint origin = parent ? parent->mapToGlobal(QPoint(0, 0)) : QPoint();
+        return shown.translated(origin);
+    }
+
+private:
+    TableLabel* label() const { return static_cast<TableLabel*>(widget()); }
+};
+
+} // namespace
+
 void installTableLabelAccessibility() {
     static bool installed = false;
     if (installed)
         return;
     installed = true;
-    QAccessible::installFactory([](const QString& className,
-                                   QObject* object) -> QAccessibleInterface* {
-        if (className == QLatin1String("zorbin::ui::TableLabel") && object->isWidgetType())
-            return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
-        return nullptr;
-    });
+    QAccessible::installFactory(
+        [](const QString& className, QObject* object) -> QAccessibleInterface* {
+            if (className == QLatin1String("zorbin::ui::TableLabel") && object->isWidgetType())
+                return new TableLabelAccessible(static_cast<TableLabel*>(object));
+            return nullptr;
+        });
 }
 
 void TableLabel::setTextColour(const QColor& colour) {

@@ -32,6 +32,12 @@ public:
     // What the label is, so that its accessible name says what it shows.
     void setSpoken(Spoken kind, int seat);
     void setBorder(bool on) { border = on; }
+    // The human's cards and the pile: a screen reader may press them, as a click would.
+    bool pressable() const { return pressableByReader; }
+    void setPressable(bool on) { pressableByReader = on; }
+    // What a click does, for a screen reader's Press action; a label that shows nothing
+    // does nothing.
+    void press();
     void setAlignRight(bool on) { alignRight = on; }
 
 signals:
@@ -54,6 +60,7 @@ private:
     bool border = false;
     bool alignRight = false;
     bool pressed = false;
+    bool pressableByReader = false;
     Spoken spoken = Spoken::SeatCaption;
     int seat = 0;
 };

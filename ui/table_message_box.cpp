@@ -6,6 +6,7 @@
 #include "ui/texts.h"
 
 #include <QGridLayout>
+#include <QPushButton>
 
 namespace zorbin::ui {
 
@@ -24,6 +25,10 @@ TableMessageBox::TableMessageBox(QWidget& owner, std::string_view text)
 
 void TableMessageBox::showEvent(QShowEvent* event) {
     QMessageBox::showEvent(event); // sizes the box to its text
+    // A reader that misses the box's text, when a click raised it, still says the focused
+    // button's description.
+    if (QPushButton* focused = defaultButton())
+        focused->setAccessibleDescription(text());
     centreFrameOn(*this, owner.frameGeometry(), frameMargins(owner));
 }
 

@@ -1,5 +1,7 @@
-// What a screen reader is told: every label of the table is static text whose name says what
-// it shows and follows what the rules paint; the colour buttons have names too.
+// What a screen reader is told: every label of the table is named for what it shows and
+// follows what the rules paint, the human's cards and the pile are buttons to press, what
+// happens is said as a notification, and the dialogs carry their text where a reader looks.
+#include "tests/ui/modal_answerer.h"
 #include "ui/color_dialog.h"
 #include "ui/fonts.h"
 #include "ui/frm_table.h"
@@ -7,7 +9,10 @@
 
 #include <QAccessible>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 using namespace zorbin;
 using zorbin::ui::FrmTable;
@@ -34,6 +39,18 @@ private:
     FrmTable* window = nullptr;
     QtTable* table = nullptr;
 
+    std::vector<ui::TableLabel*> slotsOfSeat0() const {
+        std::vector<ui::TableLabel*> out;
+        for (int slot = 0; slot < 25; ++slot)
+            out.push_back(window->label({Element::player1, slot}));
+        return out;
+    }
+    void showCard(int seat, int slot) {
+        table->setBackColour({rowOf(seat), slot}, kRed);
+        table->setCaption({rowOf(seat), slot}, "7");
+        table->setVisible({rowOf(seat), slot}, true);
+    }
+
 private slots:
     void initTestCase() {
         ui::installApplicationFont();
@@ -53,7 +70,11 @@ private slots:
         for (ui::TableLabel* label : labels) {
             QAccessibleInterface* face = readerView(label);
             QVERIFY(face);
-            QCOMPARE(face->role(), QAccessible::StaticText);
+            // The human's cards and the pile are buttons, pressed as they are clicked.
+            const std::vector<ui::TableLabel*> mine = slotsOfSeat0();
+            const bool pressable = label == window->label({Element::yama}) ||
+                                   std::find(mine.begin(), mine.end(), label) != mine.end();
+            QCOMPARE(face->role(), pressable ? QAccessible::Button : QAccessible::StaticText);
             QVERIFY2(!face->text(QAccessible::Name).isEmpty(), qPrintable(label->caption()));
         }
         QCOMPARE(nameOf(window->label({Element::yama})), QString("山（クリックで引く）"));
@@ -112,6 +133,85 @@ private slots:
                                          static_cast<std::uint8_t>(back.blue())});
         table->setCaption(label, caption.toStdString());
         QCOMPARE(nameOf(window->label(label)), want);
+    }
+
+    // A Press action does what a click does: the same signal, so the same guard behind it.
+    void aPressOfACardOrThePileIsAClick() {
+        QSignalSpy cards(window, &FrmTable::cardClicked);
+        QSignalSpy pile(window, &FrmTable::yamaClicked);
+        showCard(0, 4);
+        QAccessibleActionInterface* card =
+            readerView(window->label({Element::player1, 4}))->actionInterface();
+        QVERIFY(card);
+        QCOMPARE(card->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        card->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(cards.size(), 1);
+        QCOMPARE(cards.at(0), (QList<QVariant>{0, 4}));
+        readerView(window->label({Element::yama}))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(pile.size(), 1);
+        // An empty slot and a computer's card offer nothing to press.
+        table->setVisible({Element::player1, 4}, false);
+        card->doAction(QAccessibleActionInterface::pressAction());
+        showCard(1, 0);
+        QAccessibleActionInterface* theirs =
+            readerView(window->label({Element::player2, 0}))->actionInterface();
+        QVERIFY(!theirs || theirs->actionNames().isEmpty());
+        QCOMPARE(cards.size(), 1);
+        table->setVisible({Element::player2, 0}, false);
+    }
+
+    // The outline a reader gives a card is the strip of it that shows, the one a click hits.
+    void aCardsOutlineIsTheStripThatShows() {
+        for (int slot : {0, 1, 2})
+            showCard(0, slot);
+        const auto outline = [&](int slot) {
+            return readerView(window->label({Element::player1, slot}))->rect();
+        };
+        const auto onScreen = [&](int slot) {
+            ui::TableLabel* label = window->label({Element::player1, slot});
+            return QRect(label->mapToGlobal(QPoint(0, 0)), label->size());
+        };
+        QCOMPARE(outline(0),
+                 onScreen(0).adjusted(0, 0, onScreen(1).left() - onScreen(0).right() - 1, 0));
+        QCOMPARE(outline(1).right(), onScreen(2).left() - 1);
+        QCOMPARE(outline(2), onScreen(2)); // the last card shows whole
+        for (int slot : {0, 1, 2})
+            QCOMPARE(window->clientArea()->childAt(
+                         window->clientArea()->mapFromGlobal(outline(slot).center())),
+                     window->label({Element::player1, slot}));
+        for (int slot : {0, 1, 2})
+            table->setVisible({Element::player1, slot}, false);
+    }
+
+    // What the rules tell is said as one notification, once the rules give the loop back.
+    void whatHappensIsSaidAsANotification() {
+        table->tell({Happening::Kind::Played, 1, 7});
+        table->tell({Happening::Kind::TurnTo, 2, 7, 0});
+        ui::Announcer& announcer = window->announcer();
+        QTRY_VERIFY(announcer.isVisible());
+        QAccessibleInterface* face = readerView(&announcer);
+        QCOMPARE(face->role(), QAccessible::Notification);
+        QCOMPARE(face->text(QAccessible::Name), QString("プレーヤー２、赤 ７。プレーヤー３の番。"));
+    }
+
+    // A box's text is also its default button's description, and the colour dialog says what
+    // it asks.
+    void dialogsCarryTheirTextWhereAReaderLooks() {
+        ModalAnswerer answerer;
+        QString description;
+        answerer.then([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            description = box->defaultButton()->accessibleDescription();
+            box->defaultButton()->click();
+        });
+        table->message("このカードは出せません");
+        QCOMPARE(description, QString("このカードは出せません"));
+        ui::ColorDialog dialog(window);
+        QCOMPARE(readerView(&dialog)->text(QAccessible::Description),
+                 QString("次に出す色を選んでください"));
     }
 
     void theColourButtonsAreNamed() {
