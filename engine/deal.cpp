@@ -73,6 +73,7 @@ void Game::dealHands() {
                 table.setBackColour(slot, kGrey);
                 table.setCaption(slot, text::kHidden);
                 table.setVisible(slot, true);
+                table.showsCard(slot, kNoCard);
             }
             --state.deckTop;
         }

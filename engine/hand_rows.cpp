@@ -22,6 +22,9 @@ void Game::paintSlot(Label slot) {
     table.setCaption(slot, state.cardFace);
     table.setVisible(slot, true);
     table.setTextColour(slot, textColourOn(state.cardColour));
+    const bool faceDown = state.cardFace == text::kHidden;
+    table.showsCard(slot,
+                    faceDown ? kNoCard : state.hands[static_cast<int>(slot.element)][slot.index]);
 }
 
 void Game::paintBa() {
@@ -30,6 +33,7 @@ void Game::paintBa() {
     table.setBackColour(ba, state.cardColour);
     table.setCaption(ba, state.cardFace);
     table.setTextColour(ba, textColourOn(state.cardColour));
+    table.showsCard(ba, state.topCard);
 }
 
 void Game::showCard(int slot) {

@@ -67,6 +67,9 @@ public:
     // Shows the About box modally; returns once it is closed.
     virtual void showAbout() = 0;
 
+    // Tells which card a card label or the discard top now shows, for a screen reader to
+    // name it by: a card id, or kNoCard for one face down.
+    virtual void showsCard(Label label, CardId card) = 0;
     // Tells what just happened on the table, for a screen reader to say.
     virtual void tell(const Happening& happening) = 0;
 

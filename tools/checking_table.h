@@ -32,6 +32,7 @@ public:
     Answer ask(std::string_view text, Answer defaultButton) override;
     ColourChoice chooseColour() override;
     void showAbout() override;
+    void showsCard(Label, CardId) override {}
     void tell(const Happening&) override {}
     void setBusy(bool) override {}
     void pause() override;

@@ -72,6 +72,11 @@ bool QtTable::waitFor(Sender* sender, Signal done, const std::function<void()>& 
     return arrived;
 }
 
+void QtTable::showsCard(Label label, CardId card) {
+    if (TableLabel* shown = window.label(label))
+        shown->setShownCard(card);
+}
+
 void QtTable::tell(const Happening& happening) {
     if (untold.isEmpty())
         QTimer::singleShot(0, this, &QtTable::sayWhatHappened);

@@ -29,6 +29,7 @@ public:
     Answer ask(std::string_view text, Answer defaultButton) override;
     ColourChoice chooseColour() override;
     void showAbout() override;
+    void showsCard(Label label, CardId card) override;
     void tell(const Happening& happening) override;
     void setBusy(bool busy) override;
     void pause() override;

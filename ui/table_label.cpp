@@ -39,8 +39,17 @@ void TableLabel::setSpoken(Spoken kind, int seatOfLabel) {
     renameForReaders();
 }
 
+void TableLabel::setShownCard(CardId card) {
+    if (shownCard == card)
+        return;
+    shownCard = card;
+    renameForReaders();
+}
+
 void TableLabel::renameForReaders() {
-    const QString name = spokenName(spoken, seat, text, back);
+    const bool ofACard = spoken == Spoken::Card || spoken == Spoken::Discard;
+    const QString name =
+        ofACard ? cardLabelName(spoken, shownCard) : spokenName(spoken, seat, text);
     if (name != accessibleName())
         setAccessibleName(name);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/card.h"
 #include "ui/spoken_names.h"
 
 #include <QColor>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 class QPainter;
 
@@ -31,6 +33,9 @@ public:
     void setTextColour(const QColor& colour);
     // What the label is, so that its accessible name says what it shows.
     void setSpoken(Spoken kind, int seat);
+    // The card a card label or the discard top shows, as the rules tell it; kNoCard for one
+    // face down. Its name is said from this, not from the painted caption.
+    void setShownCard(CardId card);
     void setBorder(bool on) { border = on; }
     // The human's cards and the pile: a screen reader may press them, as a click would.
     bool pressable() const { return pressableByReader; }
@@ -62,6 +67,7 @@ private:
     bool pressed = false;
     bool pressableByReader = false;
     Spoken spoken = Spoken::SeatCaption;
+    std::optional<CardId> shownCard; // none until the rules tell one
     int seat = 0;
 };
 

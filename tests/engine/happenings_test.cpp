@@ -127,6 +127,33 @@ TEST_F(EngineTest, TheDealTellsTheFirstCardThenTheTurn) {
     EXPECT_EQ(table.told[1], (Happening{Kind::TurnTo, 1, 20, 0}));
 }
 
+// The cards the labels show are told by value, for a reader to name them by: the human's face
+// up, the computers' face down, and the discard top as re-coded.
+TEST_F(EngineTest, TheRulesSayWhichCardEachLabelShows) {
+    for (int seat = 0; seat < 4; ++seat)
+        for (int slot = 0; slot < 7; ++slot)
+            table.showsCard({rowOf(seat), slot}, 5); // stale, to be overwritten
+    const std::vector<int> order = deckGiving({3, 28, 40, 59, 7, 16, 50}, 20);
+    random.scriptDeck(order);
+    table.duringPause.push_back([this] { table.isClosing = true; });
+    game.mnuStartClick();
+    for (int slot = 0; slot < 7; ++slot) {
+        EXPECT_EQ(table.at({Element::player1, slot}).card, m.hands[0][slot]) << slot;
+        for (int seat = 1; seat < 4; ++seat)
+            EXPECT_EQ(table.at({rowOf(seat), slot}).card, kNoCard) << seat << " " << slot;
+    }
+    EXPECT_EQ(table.at({Element::ba}).card, 20);
+
+    table.isClosing = false;
+    position(7, 0);
+    hand(0, {13, 40, 41});
+    table.colours = {ColourChoice::Green};
+    game.playCard(0);
+    EXPECT_EQ(table.at({Element::ba}).card, 58);         // the wild, re-coded to green's block
+    EXPECT_EQ(table.at({Element::player1, 0}).card, 40); // the row closed up
+    EXPECT_EQ(table.at({Element::player1, 1}).card, 41);
+}
+
 } // namespace
 } // namespace test
 } // namespace zorbin

@@ -18,6 +18,7 @@ struct LabelState {
     Rgb back = kWhite;
     Rgb text = kBlack;
     bool visible = false;
+    CardId card = kNoCard; // the card it shows, as the rules tell it; kNoCard face down
 };
 
 // A recording table: keeps the current state of every label, logs every message, question,
@@ -42,6 +43,7 @@ public:
     Answer ask(std::string_view text, Answer defaultButton) override;
     ColourChoice chooseColour() override;
     void showAbout() override;
+    void showsCard(Label label, CardId card) override { labels[key(label)].card = card; }
     void tell(const Happening& happening) override { told.push_back(happening); }
     void setBusy(bool busy) override;
     void pause() override;

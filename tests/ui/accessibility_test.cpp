@@ -83,54 +83,58 @@ private slots:
         QCOMPARE(nameOf(window->label({Element::tensu, 3})), QString("プレーヤー４の得点 なし"));
     }
 
+    // Cards and the discard top are named by the card the rules say they show.
+    void cardsAreNamedByTheirCard_data() {
+        QTest::addColumn<Element>("element");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("card");
+        QTest::addColumn<QString>("want");
+        QTest::newRow("a red seven") << Element::player1 << 0 << 7 << "赤 ７";
+        QTest::newRow("a green skip") << Element::player1 << 1 << 56 << "緑 スキップ";
+        QTest::newRow("a wild in the hand") << Element::player1 << 2 << 13 << "ワイルド";
+        QTest::newRow("a draw four in the hand")
+            << Element::player1 << 3 << 44 << "ワイルド ドロー４";
+        QTest::newRow("a computer's card")
+            << Element::player2 << 0 << int(kNoCard) << "裏向きのカード";
+        QTest::newRow("a blue reverse on top") << Element::ba << 0 << 25 << "場 青 リバース";
+        QTest::newRow("a wild turned yellow on top") << Element::ba << 0 << 43 << "場 黄 ワイルド";
+    }
+    void cardsAreNamedByTheirCard() {
+        QFETCH(Element, element);
+        QFETCH(int, index);
+        QFETCH(int, card);
+        QFETCH(QString, want);
+        const Label label{element, index};
+        // Whatever the caption says: the name comes from the card.
+        table->setCaption(label, "?");
+        table->showsCard(label, static_cast<CardId>(card));
+        QCOMPARE(nameOf(window->label(label)), want);
+    }
+
     void namesFollowWhatIsPainted_data() {
         QTest::addColumn<Element>("element");
         QTest::addColumn<int>("index");
-        QTest::addColumn<QColor>("back"); // invalid: left as it is
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("want");
-        const QColor none;
-        QTest::newRow("a red seven") << Element::player1 << 0 << QColor(255, 0, 0) << "7"
-                                     << "赤 ７";
-        QTest::newRow("a green skip") << Element::player1 << 1 << QColor(0, 255, 0) << "S"
-                                      << "緑 スキップ";
-        QTest::newRow("a wild in the hand") << Element::player1 << 2 << QColor(255, 255, 255) << "W"
-                                            << "ワイルド";
-        QTest::newRow("a draw four in the hand")
-            << Element::player1 << 3 << QColor(255, 255, 255) << "D4"
-            << "ワイルド ドロー４";
-        QTest::newRow("a computer's card")
-            << Element::player2 << 0 << QColor(192, 192, 192) << "Zorbin"
-            << "裏向きのカード";
-        QTest::newRow("a blue reverse on top") << Element::ba << 0 << QColor(0, 0, 255) << "R"
-                                               << "場 青 リバース";
-        QTest::newRow("a wild turned yellow on top")
-            << Element::ba << 0 << QColor(255, 255, 0) << "W"
-            << "場 黄 ワイルド";
-        QTest::newRow("a score") << Element::tensu << 1 << none << "-12"
+        QTest::newRow("a score") << Element::tensu << 1 << "-12"
                                  << "プレーヤー２の得点 -12";
-        QTest::newRow("a one-card call") << Element::callMark << 2 << none << "Zorbin"
+        QTest::newRow("a one-card call") << Element::callMark << 2 << "Zorbin"
                                          << "プレーヤー３ 残り１枚";
-        QTest::newRow("no call") << Element::callMark << 2 << none << ""
+        QTest::newRow("no call") << Element::callMark << 2 << ""
                                  << "プレーヤー３ コールなし";
-        QTest::newRow("whose turn") << Element::Label5 << 0 << none << "プレーヤー　２"
+        QTest::newRow("whose turn") << Element::Label5 << 0 << "プレーヤー　２"
                                     << "手番 プレーヤー　２";
-        QTest::newRow("the direction") << Element::muki << 0 << none << "↓"
+        QTest::newRow("the direction") << Element::muki << 0 << "↓"
                                        << "順番の向き 下へ";
-        QTest::newRow("a draw four announced") << Element::drow << 0 << none << "Ｄ４！！"
+        QTest::newRow("a draw four announced") << Element::drow << 0 << "Ｄ４！！"
                                                << "ドロー Ｄ４！！";
     }
     void namesFollowWhatIsPainted() {
         QFETCH(Element, element);
         QFETCH(int, index);
-        QFETCH(QColor, back);
         QFETCH(QString, caption);
         QFETCH(QString, want);
         const Label label{element, index};
-        if (back.isValid())
-            table->setBackColour(label, {static_cast<std::uint8_t>(back.red()),
-                                         static_cast<std::uint8_t>(back.green()),
-                                         static_cast<std::uint8_t>(back.blue())});
         table->setCaption(label, caption.toStdString());
         QCOMPARE(nameOf(window->label(label)), want);
     }

@@ -43,6 +43,7 @@ public:
     }
     ColourChoice chooseColour() override { return inner.chooseColour(); }
     void showAbout() override { inner.showAbout(); }
+    void showsCard(Label l, CardId c) override { inner.showsCard(l, c); }
     void tell(const Happening& h) override { inner.tell(h); }
     void setBusy(bool b) override { inner.setBusy(b); }
     void pause() override {
