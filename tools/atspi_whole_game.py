@@ -21,6 +21,17 @@ import atspi_check as at
 WHOLE_GAME = 600.0
 
 
+def fits(card, top, stack):
+    """Whether a card, named as the table names it ("赤 ７", "ワイルド"), may go on the top
+    ("青 リバース", "黄 ワイルド"): the same colour or face, or a wild; on a pending draw
+    stack only the same draw card."""
+    colour, _, face = card.rpartition(" ") if card[:1] in "赤青黄緑" else ("", "", card)
+    top_colour, _, top_face = top.partition(" ")
+    if stack:
+        return face == top_face
+    return card.startswith("ワイルド") or colour == top_colour or face == top_face
+
+
 class WholeGame(at.Check):
     def __init__(self, program):
         super().__init__(program)
@@ -52,10 +63,20 @@ class WholeGame(at.Check):
 
         return self.wait_for(effect, at.CLICK_EFFECT, f"an effect of pressing {what}")[0]
 
+    def top_and_stack(self):
+        """The discard top's name without its "場 ", and whether a draw stack is pending."""
+        names = {n.name for n in at.children(self.table)}
+        top = next((n[2:] for n in names if n.startswith("場 ")), "")
+        return top, "ドロー なし" not in names
+
     def one_turn(self):
-        """Lays the first card that fits, or draws. Returns once the press took effect."""
+        """Lays a card that fits, as read from the names, or draws; the cards are tried in
+        that order and then the rest, so a misjudged rule costs a refusal, not the game.
+        Returns once a press took effect."""
         row = at.settled(lambda: self.row(1), "your row")
-        for index in range(len(row)):
+        top, stack = at.settled(self.top_and_stack, "the discard top")
+        order = sorted(range(len(row)), key=lambda i: not fits(row[i][1], top, stack))
+        for index in order:
             row = at.settled(lambda: self.row(1), "your row")
             before = [name for _, name in row]
             if index >= len(row):
