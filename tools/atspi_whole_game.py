@@ -70,13 +70,12 @@ class WholeGame(at.Check):
         return top, "ドロー なし" not in names
 
     def one_turn(self):
-        """Lays a card that fits, as read from the names, or draws; the cards are tried in
-        that order and then the rest, so a misjudged rule costs a refusal, not the game.
-        Returns once a press took effect."""
+        """Lays a card that fits, as read from the names, or else draws: drawing is always
+        allowed, so a misjudged rule costs a refusal or a draw, never the game. Returns once
+        a press took effect."""
         row = at.settled(lambda: self.row(1), "your row")
         top, stack = at.settled(self.top_and_stack, "the discard top")
-        order = sorted(range(len(row)), key=lambda i: not fits(row[i][1], top, stack))
-        for index in order:
+        for index in [i for i in range(len(row)) if fits(row[i][1], top, stack)]:
             row = at.settled(lambda: self.row(1), "your row")
             before = [name for _, name in row]
             if index >= len(row):
