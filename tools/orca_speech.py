@@ -11,8 +11,9 @@ of Orca's debug log, in order, between lines saying what the player did:
     /usr/bin/python3 tools/orca_speech.py [--transcript FILE] [build/app/zorbin]
 
 --mouse-review turns Orca's mouse review on in the throwaway settings; --help-menu N opens the
-About box N times with Alt+H, A instead of playing; --no-orca does the same without Orca; --wm
-none runs without a window manager. Orca refuses to start while another Orca of the same user
+About box N times with Alt+H, A instead of playing, and fails unless it opened every time;
+--no-orca runs without Orca; --wm none without a window manager; --expect TEXT fails unless
+Orca said TEXT. Orca refuses to start while another Orca of the same user
 runs, so this waits a while for such a one to end, and never ends it.
 """
 import argparse
@@ -598,15 +599,16 @@ def inside(spec):
         if args.help_menu:
             opened = player.help_menu(args.help_menu, args.gap, args.alt_hold,
                                       args.wm == "none")
-            print(f"orca_speech: the About box opened {opened} times in {args.help_menu}",
-                  flush=True)
+            if opened < args.help_menu:
+                failure = f"the About box opened {opened} times in {args.help_menu}"
         else:
             left = PLAYING - (time.monotonic() - began)
             player.play_for_speech(max(10.0, min(args.play, left)))
     except (atspi_check.Failed, RuntimeError) as error:
         failure = str(error)
-        log.note(f"failed: {failure}")
     finally:
+        if failure:
+            log.note(f"failed: {failure}")
         code = stop_orca(orca, lambda: player and atspi_check.stop(player.proc))
         if orca is not None:
             log.note(f"Orca ended with code {code}")
