@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 namespace zorbin::ui {
 
@@ -34,6 +35,7 @@ FrmTable::FrmTable(QWidget* parent)
     x11::askFrameExtents(*this); // answered while the table is built
     buildMenu();
     buildTable();
+    qApp->installEventFilter(this); // see eventFilter
     // Another X client may destroy the window (xdotool windowclose, say): the program then
     // ends as if it had been closed, rather than live on with nothing to show.
     x11::whenDestroyedByOthers(*this, [this] { close(); });
@@ -162,6 +164,19 @@ bool FrmTable::event(QEvent* event) {
             modal->activateWindow();
     }
     return QMainWindow::event(event);
+}
+
+// With a screen reader listening, Qt's AT-SPI bridge holds back every key the window gets until
+// the reader has seen it, then posts it again to the same window. The Alt of Alt+H comes back
+// after the menu it opened has taken the keyboard, and the window would hand it to that menu,
+// which closes on Alt. A key posted again to this window while a menu is open was pressed before
+// the menu opened and is not the menu's: it is dropped.
+bool FrmTable::eventFilter(QObject* watched, QEvent* event) {
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (key && !event->spontaneous() && watched == windowHandle() &&
+        QApplication::activePopupWidget() != nullptr)
+        return true;
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void FrmTable::closeEvent(QCloseEvent* event) {

@@ -3,9 +3,11 @@
 #include "ui/frm_table.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QWindow>
 
 using zorbin::Element;
 using zorbin::ui::FrmTable;
@@ -51,6 +53,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
     void cleanupTestCase() { delete window; }
+
+    // With a screen reader, Qt's AT-SPI bridge posts each key again to the window it came to,
+    // once the reader has seen it: the Alt of Alt+H comes back after the menu has opened.
+    void theHelpMenuOutlivesAnAltPostedAgain() {
+        auto* help = window->findChild<QMenu*>("mnuHelp");
+        QVERIFY(help);
+        window->menuBar()->setActiveAction(help->menuAction());
+        QTRY_VERIFY(help->isVisible());
+        QCoreApplication::postEvent(window->windowHandle(),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+        QCoreApplication::processEvents();
+        QVERIFY(help->isVisible());
+        help->hide();
+    }
 
     void window_frame() {
         QCOMPARE(window->windowTitle(), QString("Zorbin"));
