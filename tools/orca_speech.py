@@ -10,7 +10,9 @@ of Orca's debug log, in order, between lines saying what the player did:
 
     /usr/bin/python3 tools/orca_speech.py [--transcript FILE] [build/app/zorbin]
 
---mouse-review turns Orca's mouse review on in the throwaway settings; --help-menu N opens the
+--whole-game plays a whole game by Press actions alone (tools/atspi_whole_game.py) and fails
+unless Orca spoke every computer seat's moves, the human's turn, each box's text, the finish and
+the scores. --mouse-review turns Orca's mouse review on in the throwaway settings; --help-menu N opens the
 About box N times with Alt+H, A instead of playing, and fails unless it opened every time;
 --no-orca runs without Orca; --wm none without a window manager; --expect TEXT fails unless
 Orca said TEXT. Orca refuses to start while another Orca of the same user
@@ -39,6 +41,12 @@ sys.path.insert(0, HERE)
 # own either way.
 WHOLE_RUN = 280.0
 PLAYING = 150.0
+# A whole game runs to about fifty computer moves, each after a second's pause.
+WHOLE_GAME_RUN = 660.0
+
+
+def whole_run(args):
+    return WHOLE_GAME_RUN if args.whole_game else WHOLE_RUN
 ORCA_START = 30.0
 OTHER_ORCA = 60.0
 ORCA_END = 15.0
@@ -241,9 +249,9 @@ def outside(args):
         # Its own process group, so that a run past its time is ended whole.
         inner = subprocess.Popen(command, env=env, start_new_session=True)
         try:
-            code = inner.wait(max(10.0, WHOLE_RUN + 15 - (time.monotonic() - began)))
+            code = inner.wait(max(10.0, whole_run(args) + 15 - (time.monotonic() - began)))
         except subprocess.TimeoutExpired:
-            print(f"orca_speech: the run went past {WHOLE_RUN + 15:.0f} s; ending it",
+            print(f"orca_speech: the run went past {whole_run(args) + 15:.0f} s; ending it",
                   flush=True)
             os.killpg(inner.pid, signal.SIGKILL)
             inner.wait()
@@ -570,6 +578,52 @@ def make_player(atspi_check, log):
     return Player
 
 
+def whole_game(log, program):
+    """A whole game played by Press actions alone, with Orca listening; then what it said is
+    held against what happened. Returns what is missing, or None."""
+    import atspi_whole_game
+
+    class Listened(atspi_whole_game.WholeGame):
+        def answer(self, dialog):
+            log.quiet()   # the box is spoken before it is answered
+            super().answer(dialog)
+            log.quiet()
+
+    game = Listened(program)
+    try:
+        game.run()
+        log.quiet(most=SPEAKING)
+    finally:
+        atspi_whole_game.at.stop(game.proc)
+    said = [line.split(" - SPEECH OUTPUT: ", 1)[1].strip("'")
+            for line in transcript_lines(log.path) if " - SPEECH OUTPUT: " in line]
+    missing = missing_speech(said, [text for text, _ in game.answered])
+    if missing:
+        log.note(f"not spoken: {missing}")
+    return missing
+
+
+def missing_speech(said, dialogs):
+    """What a blind player would not have heard: a computer's move, the turn coming to them,
+    a dialog's text, or the finish with the scores."""
+    notes = [s for s in said if s.startswith("通知 ")]
+    missing = []
+    for seat in ("プレーヤー２", "プレーヤー３", "プレーヤー４"):
+        if not any(f"{seat}、" in n or f"{seat}の勝ち" in n for n in notes):
+            missing.append(f"no move of {seat}")
+    if not any("あなたの番。場は " in n for n in notes):
+        missing.append("no 'your turn'")
+    for text in dialogs:
+        if text and text != "Color" and not any(text in s for s in said):
+            missing.append(f"the box {text!r} unspoken")
+    if not any("の勝ち。" in n for n in notes):
+        missing.append("no finish")
+    seats = ("プレーヤー１ ", "プレーヤー２ ", "プレーヤー３ ", "プレーヤー４ ")
+    if not any(all(seat in n for seat in seats) and "点。" in n for n in notes):
+        missing.append("no scores")
+    return "; ".join(missing) or None
+
+
 def inside(spec):
     args = argparse.Namespace(**spec["args"])
     log = OrcaLog(spec["log"])
@@ -580,14 +634,14 @@ def inside(spec):
     began = time.monotonic()
 
     def overrun():
-        log.note(f"the run went past {WHOLE_RUN:.0f} s; ending it")
+        log.note(f"the run went past {whole_run(args):.0f} s; ending it")
         for proc in (orca, player and player.proc):
             if proc is not None and proc.poll() is None:
                 proc.kill()
         log.close()
         os._exit(1)
 
-    watchdog = threading.Timer(WHOLE_RUN, overrun)
+    watchdog = threading.Timer(whole_run(args), overrun)
     watchdog.daemon = True
     watchdog.start()
     try:
@@ -596,7 +650,10 @@ def inside(spec):
             log.note("Orca is listening; the program starts")
         os.environ.update(dict(item.split("=", 1) for item in args.env))
         player = make_player(atspi_check, log)(spec["program"])
-        if args.help_menu:
+        if args.whole_game:
+            failure = whole_game(log, spec["program"])
+            player = None
+        elif args.help_menu:
             opened = player.help_menu(args.help_menu, args.gap, args.alt_hold,
                                       args.wm == "none")
             if opened < args.help_menu:
@@ -636,6 +693,8 @@ def main():
     parser.add_argument("--alt-hold", type=float, default=0.0, metavar="SECONDS",
                         help="hold Alt this long before H (default: xdotool's alt+h)")
     parser.add_argument("--no-orca", action="store_true")
+    parser.add_argument("--whole-game", action="store_true",
+                        help="play a whole game by Press actions and check what Orca said")
     parser.add_argument("--expect", action="append", default=[], metavar="TEXT",
                         help="fail unless Orca says TEXT (may be given again)")
     parser.add_argument("--env", action="append", default=[], metavar="NAME=VALUE",
