@@ -624,9 +624,9 @@ def missing_speech(said, dialogs):
     return "; ".join(missing) or None
 
 
-def inside(spec):
-    args = argparse.Namespace(**spec["args"])
-    log = OrcaLog(spec["log"])
+def inside(run):
+    args = argparse.Namespace(**run["args"])
+    log = OrcaLog(run["log"])
     import atspi_check          # needs the session bus, which only this side has
     atspi_check.Atspi.set_timeout(10000, 30000)
     orca = player = None
@@ -646,12 +646,12 @@ def inside(spec):
     watchdog.start()
     try:
         if not args.no_orca:
-            orca = start_orca(log, spec["top"])
+            orca = start_orca(log, run["top"])
             log.note("Orca is listening; the program starts")
         os.environ.update(dict(item.split("=", 1) for item in args.env))
-        player = make_player(atspi_check, log)(spec["program"])
+        player = make_player(atspi_check, log)(run["program"])
         if args.whole_game:
-            failure = whole_game(log, spec["program"])
+            failure = whole_game(log, run["program"])
             player = None
         elif args.help_menu:
             opened = player.help_menu(args.help_menu, args.gap, args.alt_hold,
