@@ -408,24 +408,19 @@ def stop(proc):
     return proc.returncode
 
 
-def main():
-    if len(sys.argv) != 2:
-        print("usage: atspi_check.py PROGRAM", file=sys.stderr)
-        return 2
-    Atspi.set_timeout(10000, 30000)   # a loaded machine answers slower than the 0.8 s default
-    check = Check(sys.argv[1])
-
-    # The last resort, should a call into the bus itself never come back.
+def run_bounded(check, seconds):
+    """Runs `check` (a started Check) to its end, killing the program should a call into the
+    bus itself never come back within `seconds` and 30 more; ends the program as a session
+    does. Returns the failure, or None when it passed and the program ended cleanly."""
     def overrun():
-        print(f"atspi: the check ran over {WHOLE_CHECK + 30:.0f} s, waiting for "
-              f"{check.waiting}", flush=True)
+        print(f"atspi: the run went over {seconds + 30:.0f} s, waiting for {check.waiting}",
+              flush=True)
         check.proc.kill()
         os._exit(1)
 
-    watchdog = threading.Timer(WHOLE_CHECK + 30, overrun)
+    watchdog = threading.Timer(seconds + 30, overrun)
     watchdog.daemon = True
     watchdog.start()
-    began = time.monotonic()
     failure = None
     try:
         check.run()
@@ -437,6 +432,17 @@ def main():
         failure = f"the program ended with code {code} on SIGTERM, where it ends cleanly"
     if failure:
         print(f"atspi: {failure}", flush=True)
+    return failure
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: atspi_check.py PROGRAM", file=sys.stderr)
+        return 2
+    Atspi.set_timeout(10000, 30000)   # a loaded machine answers slower than the 0.8 s default
+    began = time.monotonic()
+    check = Check(sys.argv[1])
+    if run_bounded(check, WHOLE_CHECK):
         return 1
     challenges = sum(1 for text, _ in check.answered if text == CHALLENGE)
     print(f"atspi: passed in {time.monotonic() - began:.1f} s, {len(check.answered)} "

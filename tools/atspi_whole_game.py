@@ -8,9 +8,7 @@ tools/atspi_check.py is run:
     dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \\
         /usr/bin/python3 tools/atspi_whole_game.py build/app/zorbin
 """
-import os
 import sys
-import threading
 import time
 
 from gi.repository import Atspi
@@ -108,29 +106,9 @@ def main():
         print("usage: atspi_whole_game.py PROGRAM", file=sys.stderr)
         return 2
     Atspi.set_timeout(10000, 30000)
-    game = WholeGame(sys.argv[1])
-
-    def overrun():
-        print(f"atspi: the game ran over {WHOLE_GAME + 30:.0f} s, waiting for {game.waiting}",
-              flush=True)
-        game.proc.kill()
-        os._exit(1)
-
-    watchdog = threading.Timer(WHOLE_GAME + 30, overrun)
-    watchdog.daemon = True
-    watchdog.start()
     began = time.monotonic()
-    failure = None
-    try:
-        game.run()
-    except at.Failed as error:
-        failure = str(error)
-    finally:
-        code = at.stop(game.proc)
-    if failure is None and code != 0:
-        failure = f"the program ended with code {code} on SIGTERM, where it ends cleanly"
-    if failure:
-        print(f"atspi: {failure}", flush=True)
+    game = WholeGame(sys.argv[1])
+    if at.run_bounded(game, WHOLE_GAME):
         return 1
     print(f"atspi: passed in {time.monotonic() - began:.1f} s, "
           f"{len(game.answered)} dialogs answered", flush=True)
