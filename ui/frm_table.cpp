@@ -35,7 +35,6 @@ FrmTable::FrmTable(QWidget* parent)
     x11::askFrameExtents(*this); // answered while the table is built
     buildMenu();
     buildTable();
-    qApp->installEventFilter(this); // see eventFilter
     // Another X client may destroy the window (xdotool windowclose, say): the program then
     // ends as if it had been closed, rather than live on with nothing to show.
     x11::whenDestroyedByOthers(*this, [this] { close(); });
@@ -158,6 +157,9 @@ void FrmTable::centreOnScreen() {
 // active window where no window manager keeps the dialog in front; give the activation back so
 // that the keyboard still answers the dialog.
 bool FrmTable::event(QEvent* event) {
+    // Keys come to the window's own QWindow, which exists once it is shown; see eventFilter.
+    if (event->type() == QEvent::Show && windowHandle())
+        windowHandle()->installEventFilter(this);
     if (event->type() == QEvent::WindowActivate) {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal != this)
