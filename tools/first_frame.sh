@@ -36,7 +36,8 @@ x11 | x11-destroyed)
   fi
   QT_QPA_PLATFORM=xcb "$program" 2>"$log" &
   pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zorbin$' | head -n 1)
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zorbin$' | head -n 1) ||
+    { echo "the table window never showed" >&2; exit 1; }
   class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
   echo "WM_CLASS class: $class; the launcher's StartupWMClass: $wm_class"
   [ -n "$class" ] && [ "$class" = "$wm_class" ] || { kill "$pid"; exit 1; }
@@ -44,10 +45,21 @@ x11 | x11-destroyed)
     finish "$pid"
     exit
   fi
-  xdotool windowactivate --sync "$window" key --clearmodifiers alt+h
-  sleep 0.5
-  xdotool key --clearmodifiers a
-  timeout 20 xdotool search --sync --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' >/dev/null
+  # Alt+H, then A once the menu is up; a loaded machine may take the A before the menu shows,
+  # so the menu is closed and asked for again, a few times.
+  about=
+  for try in 1 2 3 4 5; do
+    timeout 20 xdotool windowactivate --sync "$window" key --clearmodifiers alt+h || true
+    sleep $((try))
+    xdotool key --clearmodifiers a
+    if about=$(timeout 10 xdotool search --sync --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報'); then
+      break
+    fi
+    echo "the About box did not open on try $try" >&2
+    xdotool key --clearmodifiers Escape
+    about=
+  done
+  [ -n "$about" ] || { echo "the About box never opened" >&2; kill "$pid"; exit 1; }
   xdotool windowclose "$window"
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then
