@@ -5,7 +5,7 @@
 #include "ui/game_wiring.h"
 #include "ui/icons.h"
 #include "ui/table_style.h"
-#include "ui/texts.h"
+#include "view/texts.h"
 
 #include <QApplication>
 
@@ -25,7 +25,7 @@ void Program::show() {
 
 void configureApplication() {
     QApplication::setStyle(new ui::TableStyle(QApplication::style()->name()));
-    QApplication::setApplicationName(QString::fromUtf8(ui::text::kTitle));
+    QApplication::setApplicationName(QString::fromUtf8(view::text::kTitle));
     QApplication::setApplicationVersion(QString::fromUtf8(version::kText));
     // The Wayland app_id; the X11 class stays the application's name, which the launcher
     // entry names as its StartupWMClass.

@@ -4,7 +4,7 @@
 //                           application font the game sets, so the Japanese face is loaded
 #include "ui/fonts.h"
 #include "ui/table_layout.h"
-#include "ui/texts.h"
+#include "view/texts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     if (label) {
         zorbin::ui::installApplicationFont();
         auto* start =
-            new QLabel(QString::fromUtf8(zorbin::ui::text::kMnuStart).remove(u'&'), &window);
+            new QLabel(QString::fromUtf8(zorbin::view::text::kMnuStart).remove(u'&'), &window);
         start->move(4, 2);
     }
     // The table window's size, its 18-pixel menu bar included: the same backing store to fill.

@@ -8,7 +8,7 @@
 // Where the windows open is placement_probe's to measure.
 #include "app/program.h"
 #include "ui/table_layout.h"
-#include "ui/texts.h"
+#include "view/texts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -36,16 +36,16 @@ double cpuSeconds() {
 // A main window with the same menu and as many child widgets as the table, doing nothing.
 std::unique_ptr<QMainWindow> bareWindow() {
     auto window = std::make_unique<QMainWindow>();
-    window->menuBar()->addAction(QString::fromUtf8(ui::text::kMnuStart));
+    window->menuBar()->addAction(QString::fromUtf8(view::text::kMnuStart));
     window->menuBar()
-        ->addMenu(QString::fromUtf8(ui::text::kMnuHelp))
-        ->addAction(QString::fromUtf8(ui::text::kMnuHelpAbout));
+        ->addMenu(QString::fromUtf8(view::text::kMnuHelp))
+        ->addAction(QString::fromUtf8(view::text::kMnuHelpAbout));
     auto* client = new QWidget(window.get());
     window->setCentralWidget(client);
     const int children = 4 * 3 + 4 * ui::layout::kSlotCount + 5;
     for (int i = 0; i < children; ++i) {
         auto* w = new QWidget(client);
-        w->setGeometry(ui::layout::cardSlot(i % 4, i % 25).geometry);
+        w->setGeometry(ui::layout::toQRect(ui::layout::cardSlot(i % 4, i % 25).geometry));
         w->setVisible(i < 4 * 3 || i >= 4 * 3 + 4 * 25);
     }
     window->resize(ui::layout::px(ui::layout::kClientWidth),

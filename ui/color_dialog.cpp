@@ -3,7 +3,7 @@
 #include "ui/fixed_dialog.h"
 #include "ui/icons.h"
 #include "ui/table_layout.h"
-#include "ui/texts.h"
+#include "view/texts.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -12,7 +12,7 @@ namespace zorbin::ui {
 
 ColorDialog::ColorDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("Color"));
-    setWindowTitle(QString::fromUtf8(text::kColorTitle));
+    setWindowTitle(QString::fromUtf8(view::text::kColorTitle));
     // The title is only "Color": a reader says this as well.
     setAccessibleDescription(QStringLiteral("次に出す色を選んでください"));
     setWindowIcon(colourDialogIcon());
@@ -24,13 +24,14 @@ ColorDialog::ColorDialog(QWidget* owner) : QDialog(owner) {
         auto* button = new QPushButton(this);
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
         button->setAccessibleName(QString::fromUtf8(layout::kColourNames[i])); // it has no caption
-        button->setGeometry(look.geometry);
+        button->setGeometry(layout::toQRect(look.geometry));
         button->setAutoDefault(false);
         button->setDefault(false);
-        button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1;"
-                                             " border: 1px solid %2; }"
-                                             "QPushButton:focus { border: 2px dotted %2; }")
-                                  .arg(look.back.name(), layout::kFrame.name()));
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { background-color: %1;"
+                           " border: 1px solid %2; }"
+                           "QPushButton:focus { border: 2px dotted %2; }")
+                .arg(layout::qColorOf(look.back).name(), layout::qColorOf(layout::kFrame).name()));
         connect(button, &QPushButton::clicked, this, [this, i] {
             chosen = static_cast<ColourChoice>(i);
             accept();

@@ -1,6 +1,6 @@
 #include "ui/fonts.h"
 
-#include "ui/texts.h"
+#include "view/texts.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -9,7 +9,7 @@ namespace zorbin::ui {
 
 QFont gothicFont(int pointSize) {
     QStringList families;
-    for (const char* family : text::kFontFamilies)
+    for (const char* family : view::text::kFontFamilies)
         families << QString::fromUtf8(family);
     QFont font;
     font.setFamilies(families);
@@ -19,22 +19,16 @@ QFont gothicFont(int pointSize) {
 }
 
 QFont fontFor(layout::FontKind kind) {
-    switch (kind) {
-    case layout::FontKind::Gothic12:
-        return gothicFont(12);
-    case layout::FontKind::Gothic9Underlined: {
-        QFont font = gothicFont(9);
-        font.setUnderline(true);
-        return font;
-    }
-    case layout::FontKind::Default:
-        break;
-    }
-    return QApplication::font();
+    if (kind == layout::FontKind::Default)
+        return QApplication::font();
+    const layout::FontLook look = layout::fontLook(kind);
+    QFont font = gothicFont(look.points);
+    font.setUnderline(look.underline);
+    return font;
 }
 
 void installApplicationFont() {
-    QApplication::setFont(gothicFont(9));
+    QApplication::setFont(gothicFont(layout::kDefaultPoints));
 }
 
 } // namespace zorbin::ui

@@ -3,9 +3,9 @@
 #include "ui/fonts.h"
 #include "ui/frame_centring.h"
 #include "ui/icons.h"
-#include "ui/texts.h"
 #include "ui/window_states.h"
 #include "ui/x11_window.h"
+#include "view/texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,7 +25,7 @@ FrmTable::FrmTable(QWidget* parent)
                                  fontFor(layout::FontKind::Gothic9Underlined)} {
     installTableLabelAccessibility();
     installAnnouncerAccessibility();
-    setWindowTitle(QString::fromUtf8(text::kTitle));
+    setWindowTitle(QString::fromUtf8(view::text::kTitle));
     setWindowIcon(programIcon());
     // A resizable frame with system menu, minimise and close, but no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -44,11 +44,11 @@ FrmTable::FrmTable(QWidget* parent)
 
 void FrmTable::buildMenu() {
     menuBar()->setAccessibleName(QStringLiteral("メニュー"));
-    startAction = menuBar()->addAction(QString::fromUtf8(text::kMnuStart));
+    startAction = menuBar()->addAction(QString::fromUtf8(view::text::kMnuStart));
     startAction->setObjectName(QStringLiteral("mnuStart"));
-    helpMenu = menuBar()->addMenu(QString::fromUtf8(text::kMnuHelp));
+    helpMenu = menuBar()->addMenu(QString::fromUtf8(view::text::kMnuHelp));
     helpMenu->setObjectName(QStringLiteral("mnuHelp"));
-    aboutAction = helpMenu->addAction(QString::fromUtf8(text::kMnuHelpAbout));
+    aboutAction = helpMenu->addAction(QString::fromUtf8(view::text::kMnuHelpAbout));
     aboutAction->setObjectName(QStringLiteral("mnuHelpAbout"));
     connect(startAction, &QAction::triggered, this, &FrmTable::startClicked);
     connect(aboutAction, &QAction::triggered, this, &FrmTable::aboutClicked);
@@ -56,11 +56,11 @@ void FrmTable::buildMenu() {
 
 TableLabel* FrmTable::makeLabel(int index, const layout::LabelLayout& look) {
     auto* label = new TableLabel(index, client);
-    label->setGeometry(look.geometry);
-    label->setBackColour(look.back);
+    label->setGeometry(layout::toQRect(look.geometry));
+    label->setBackColour(layout::qColorOf(look.back));
     switch (look.textKind) {
     case layout::TextColour::Fixed:
-        label->setTextColour(look.text);
+        label->setTextColour(layout::qColorOf(look.text));
         break;
     case layout::TextColour::SystemLabel:
         label->setTextColour(QApplication::palette().color(QPalette::WindowText));
@@ -84,7 +84,7 @@ void FrmTable::buildTable() {
     client->setAccessibleName(QStringLiteral("テーブル"));
     client->setAutoFillBackground(true);
     QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, layout::kTableBack);
+    palette.setColor(QPalette::Window, layout::qColorOf(layout::kTableBack));
     client->setPalette(palette);
     setCentralWidget(client);
 

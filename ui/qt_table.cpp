@@ -4,12 +4,12 @@
 #include "ui/frame_centring.h"
 #include "ui/frm_about.h"
 #include "ui/frm_table.h"
-#include "ui/spoken_words.h"
 #include "ui/table_layout.h"
 #include "ui/table_message_box.h"
-#include "ui/texts.h"
 #include "ui/window_states.h"
 #include "ui/x11_window.h"
+#include "view/spoken_words.h"
+#include "view/texts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -80,7 +80,7 @@ void QtTable::showsCard(Label label, CardId card) {
 void QtTable::tell(const Happening& happening) {
     if (untold.isEmpty())
         QTimer::singleShot(0, this, &QtTable::sayWhatHappened);
-    untold << QString::fromStdString(words::sentence(happening));
+    untold << QString::fromStdString(view::words::sentence(happening));
 }
 
 void QtTable::sayWhatHappened() {
@@ -112,7 +112,7 @@ bool QtTable::runModal(QDialog& dialog) {
 
 void QtTable::message(std::string_view text) {
     TableMessageBox box(window, text);
-    QPushButton* ok = box.addButton(QString::fromUtf8(text::kOk), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(QString::fromUtf8(view::text::kOk), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     runModal(box);
@@ -120,8 +120,8 @@ void QtTable::message(std::string_view text) {
 
 Answer QtTable::ask(std::string_view text, Answer defaultButton) {
     TableMessageBox box(window, text);
-    QPushButton* yes = box.addButton(QString::fromUtf8(text::kYes), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QString::fromUtf8(text::kNo), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(QString::fromUtf8(view::text::kYes), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QString::fromUtf8(view::text::kNo), QMessageBox::NoRole);
     box.setDefaultButton(defaultButton == Answer::Yes ? yes : no);
     if (!runModal(box))
         return defaultButton;

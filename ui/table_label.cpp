@@ -33,7 +33,7 @@ void TableLabel::setBackColour(const QColor& colour) {
     update();
 }
 
-void TableLabel::setSpoken(Spoken kind, int seatOfLabel) {
+void TableLabel::setSpoken(view::Spoken kind, int seatOfLabel) {
     spoken = kind;
     seat = seatOfLabel;
     renameForReaders();
@@ -47,9 +47,10 @@ void TableLabel::setShownCard(CardId card) {
 }
 
 void TableLabel::renameForReaders() {
-    const bool ofACard = spoken == Spoken::Card || spoken == Spoken::Discard;
+    const bool ofACard = spoken == view::Spoken::Card || spoken == view::Spoken::Discard;
     const QString name =
-        ofACard ? cardLabelName(spoken, shownCard) : spokenName(spoken, seat, text);
+        QString::fromStdString(ofACard ? view::cardLabelName(spoken, shownCard)
+                                       : view::spokenName(spoken, seat, text.toStdString()));
     if (name != accessibleName())
         setAccessibleName(name);
 }
@@ -155,7 +156,7 @@ QRectF TableLabel::paintFramed(QPainter& painter) const {
     const QRect inside = covered.adjusted(width, width, -width, -width);
     painter.save();
     painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
-    painter.fillRect(covered, layout::kFrame);
+    painter.fillRect(covered, layout::qColorOf(layout::kFrame));
     painter.fillRect(inside, back);
     painter.restore();
     return toDevice.inverted().mapRect(QRectF(inside)).adjusted(1, 0, 0, 0);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/card.h"
-#include "ui/spoken_names.h"
+#include "view/spoken_names.h"
 
 #include <QColor>
 #include <QString>
@@ -32,7 +32,7 @@ public:
     void setBackColour(const QColor& colour);
     void setTextColour(const QColor& colour);
     // What the label is, so that its accessible name says what it shows.
-    void setSpoken(Spoken kind, int seat);
+    void setSpoken(view::Spoken kind, int seat);
     // The card a card label or the discard top shows, as the rules tell it; kNoCard for one
     // face down. Its name is said from this, not from the painted caption.
     void setShownCard(CardId card);
@@ -66,7 +66,7 @@ private:
     bool alignRight = false;
     bool pressed = false;
     bool pressableByReader = false;
-    Spoken spoken = Spoken::SeatCaption;
+    view::Spoken spoken = view::Spoken::SeatCaption;
     std::optional<CardId> shownCard; // none until the rules tell one
     int seat = 0;
 };

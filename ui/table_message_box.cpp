@@ -3,7 +3,7 @@
 #include "ui/fixed_dialog.h"
 #include "ui/frame_centring.h"
 #include "ui/table_layout.h"
-#include "ui/texts.h"
+#include "view/texts.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -14,7 +14,7 @@ TableMessageBox::TableMessageBox(QWidget& owner, std::string_view text)
     : QMessageBox(&owner), owner(owner) {
     setWindowFlags(kDialogFrame);
     setIcon(QMessageBox::NoIcon);
-    setWindowTitle(QString::fromUtf8(text::kTitle));
+    setWindowTitle(QString::fromUtf8(view::text::kTitle));
     setTextFormat(Qt::PlainText);
     setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     // A box as narrow as "成功！！" would leave a window manager no room for the title.

@@ -7,7 +7,7 @@
 
 // The words a screen reader says about the table, in Japanese, from the rules' own values.
 // Plain C++, so that any window of the game can say the same.
-namespace zorbin::ui::words {
+namespace zorbin::view::words {
 
 // "プレーヤー１" .. "プレーヤー４", as the seat captions read.
 std::string_view seat(int seat);
@@ -22,4 +22,4 @@ std::string card(CardId id, bool wildColour);
 // One short sentence for what happened, ending in "。".
 std::string sentence(const Happening& happening);
 
-} // namespace zorbin::ui::words
+} // namespace zorbin::view::words

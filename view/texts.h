@@ -1,7 +1,7 @@
 #pragma once
 
 // The window's own texts, as UTF-8.
-namespace zorbin::ui::text {
+namespace zorbin::view::text {
 
 inline constexpr const char* kTitle = "Zorbin";
 inline constexpr const char* kMnuStart = "ｽﾀｰﾄ(&S)";
@@ -25,4 +25,4 @@ inline constexpr const char* kDisclaimer = "このソフトはフリーソフト
 inline constexpr const char* kFontFamilies[] = {"ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP",
                                                 "IPAGothic"};
 
-} // namespace zorbin::ui::text
+} // namespace zorbin::view::text

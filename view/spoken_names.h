@@ -2,10 +2,11 @@
 
 #include "engine/card.h"
 
-#include <QString>
 #include <optional>
+#include <string>
+#include <string_view>
 
-namespace zorbin::ui {
+namespace zorbin::view {
 
 // What each kind of label of the table is, for a screen reader.
 enum class Spoken { Card, Discard, Pile, SeatCaption, Score, CallMark, Turn, Direction, Draw };
@@ -13,12 +14,12 @@ enum class Spoken { Card, Discard, Pile, SeatCaption, Score, CallMark, Turn, Dir
 // The Japanese accessible name of a label that shows `caption`, so that it follows
 // every change the rules make: "プレーヤー２の得点 -12", "手番 プレーヤー　２" ... `seat` is
 // the seat the label belongs to, where it belongs to one. Not for the cards: see below.
-QString spokenName(Spoken kind, int seat, const QString& caption);
+std::string spokenName(Spoken kind, int seat, std::string_view caption);
 
 // The name of a card label or of the discard top, from the card the rules say it shows:
 // "赤 ７", "ワイルド", "裏向きのカード", "場 青 リバース", "場 黄 ワイルド" (a wild on top is
 // re-coded to the colour chosen); `card` is none before the rules told one, kNoCard for a card
 // face down.
-QString cardLabelName(Spoken kind, std::optional<CardId> card);
+std::string cardLabelName(Spoken kind, std::optional<CardId> card);
 
-} // namespace zorbin::ui
+} // namespace zorbin::view

@@ -1,8 +1,8 @@
-#include "ui/spoken_words.h"
+#include "view/spoken_words.h"
 
 #include <array>
 
-namespace zorbin::ui::words {
+namespace zorbin::view::words {
 
 namespace {
 
@@ -94,4 +94,4 @@ std::string sentence(const Happening& h) {
     return {};
 }
 
-} // namespace zorbin::ui::words
+} // namespace zorbin::view::words
