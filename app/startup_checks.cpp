@@ -1,5 +1,7 @@
 #include "app/startup_checks.h"
 
+#include "view/texts.h"
+
 #include <QFontDatabase>
 #include <QString>
 #include <QStringList>
@@ -118,10 +120,7 @@ void DisplayCheck::started() {
 void warnWithoutJapaneseFont() {
     if (!QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
         return;
-    std::fputs("Zorbin: 日本語を表示できるフォントがありません。fonts-ipafont-gothic（または "
-               "fonts-noto-cjk）を入れてください / no font can show Japanese: install "
-               "fonts-ipafont-gothic (or fonts-noto-cjk)\n",
-               stderr);
+    std::fprintf(stderr, "Zorbin: %s\n", view::text::kNoJapaneseFontDebian);
 }
 
 } // namespace zorbin

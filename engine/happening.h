@@ -29,7 +29,7 @@ struct Happening {
     Kind kind;
     int seat = 0;
     CardId card = kNoCard;
-    long count = 0; // a score may run past an int
+    long long count = 0; // a score may run past 32 bits, and long has 32 on Windows
 
     friend constexpr bool operator==(const Happening&, const Happening&) = default;
 };

@@ -21,6 +21,16 @@ inline constexpr const char* kDescription = "カードゲームZorbinです。\r
                                             "勝った人にその分加算されます。";
 inline constexpr const char* kDisclaimer = "このソフトはフリーソフトです。";
 
+// Said once at start where no installed font can show Japanese, with what to install there.
+inline constexpr const char* kNoJapaneseFontDebian =
+    "日本語を表示できるフォントがありません。fonts-ipafont-gothic（または "
+    "fonts-noto-cjk）を入れてください / no font can show Japanese: install "
+    "fonts-ipafont-gothic (or fonts-noto-cjk)";
+inline constexpr const char* kNoJapaneseFontWindows =
+    "日本語を表示できるフォントがありません。設定の「オプション機能」で「日本語の補助フォント」を"
+    "追加してください / no font can show Japanese: add the Japanese Supplemental Fonts in "
+    "Settings, Optional features";
+
 // Tried in this order; the first is the face the window was designed with.
 inline constexpr const char* kFontFamilies[] = {"ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP",
                                                 "IPAGothic"};

@@ -1,0 +1,87 @@
+#include "win32/color_dialog.h"
+
+#include "view/texts.h"
+#include "win32/control_ids.h"
+#include "win32/dpi.h"
+#include "win32/utf16.h"
+
+#include <algorithm>
+
+namespace zorbin::win32 {
+
+namespace {
+
+constexpr INT_PTR kClosed = static_cast<INT_PTR>(ColourChoice::Closed);
+
+bool isColourButton(int id) {
+    return id >= ids::kColourButtonBase && id < ids::kColourButtonBase + 4;
+}
+
+// A button painted in its colour inside a single-line border; a dotted line inside the
+// border shows the keyboard focus.
+void paintColourButton(const DRAWITEMSTRUCT& item) {
+    const int block = static_cast<int>(item.CtlID) - ids::kColourButtonBase;
+    const UINT dpi = GetDpiForWindow(item.hwndItem);
+    const int width = std::max(1, MulDiv(static_cast<int>(dpi), 1, kBaseDpi));
+    RECT area = item.rcItem;
+    HBRUSH frame = CreateSolidBrush(colourRef(view::layout::kFrame));
+    FillRect(item.hDC, &area, frame);
+    DeleteObject(frame);
+    InflateRect(&area, -width, -width);
+    HBRUSH fill = CreateSolidBrush(
+        colourRef(view::layout::kColourButtons[static_cast<std::size_t>(block)].back));
+    FillRect(item.hDC, &area, fill);
+    DeleteObject(fill);
+    if (item.itemState & ODS_FOCUS) {
+        InflateRect(&area, -width, -width);
+        DrawFocusRect(item.hDC, &area);
+    }
+}
+
+} // namespace
+
+ColorDialog::ColorDialog()
+    : ModalDialog(view::layout::kColorClientWidth, view::layout::kColorClientHeight) {}
+
+ColourChoice ColorDialog::choose(HWND owner) {
+    const INT_PTR chosen = run(owner);
+    return chosen >= 0 && chosen < kClosed ? static_cast<ColourChoice>(chosen)
+                                           : ColourChoice::Closed;
+}
+
+void ColorDialog::build() {
+    SetWindowTextW(dialog, widen(view::text::kColorTitle).c_str());
+    // Their names are what a screen reader says; they are not painted.
+    for (int block = 0; block < 4; ++block)
+        control(L"BUTTON", widen(view::layout::kColourNames[block]), WS_TABSTOP | BS_OWNERDRAW,
+                ids::kColourButtonBase + block);
+    SetFocus(GetDlgItem(dialog, ids::kColourButtonBase));
+}
+
+void ColorDialog::place(UINT dpi) {
+    for (int block = 0; block < 4; ++block)
+        placeControl(ids::kColourButtonBase + block,
+                     view::layout::kColourButtons[static_cast<std::size_t>(block)].geometry, dpi);
+}
+
+void ColorDialog::command(int id) {
+    if (isColourButton(id))
+        EndDialog(dialog, id - ids::kColourButtonBase);
+}
+
+void ColorDialog::closeBox() {
+    EndDialog(dialog, kClosed);
+}
+
+bool ColorDialog::handle(UINT message, WPARAM, LPARAM l, INT_PTR& result) {
+    if (message != WM_DRAWITEM)
+        return false;
+    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(l);
+    if (!isColourButton(static_cast<int>(item.CtlID)))
+        return false;
+    paintColourButton(item);
+    result = TRUE;
+    return true;
+}
+
+} // namespace zorbin::win32

@@ -1,0 +1,72 @@
+#include "win32/fonts.h"
+
+#include "view/texts.h"
+#include "win32/utf16.h"
+
+#include <cwchar>
+
+namespace zorbin::win32 {
+
+namespace {
+
+int CALLBACK noteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0; // one is enough
+}
+
+bool installed(const wchar_t* face, BYTE charSet) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = charSet;
+    wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &wanted, noteFound, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+} // namespace
+
+std::wstring gothicFace() {
+    for (const char* family : view::text::kFontFamilies) {
+        std::wstring face = widen(family);
+        if (installed(face.c_str(), DEFAULT_CHARSET))
+            return face;
+    }
+    return {};
+}
+
+bool hasJapaneseFont() {
+    return installed(L"", SHIFTJIS_CHARSET);
+}
+
+FontSet::~FontSet() {
+    release();
+}
+
+void FontSet::release() {
+    for (HFONT& font : fonts) {
+        if (font)
+            DeleteObject(font);
+        font = nullptr;
+    }
+}
+
+void FontSet::make(UINT dpi) {
+    release();
+    const std::wstring face = gothicFace();
+    for (std::size_t kind = 0; kind < fonts.size(); ++kind) {
+        const view::layout::FontLook look =
+            view::layout::fontLook(static_cast<view::layout::FontKind>(kind));
+        LOGFONTW font{};
+        font.lfHeight = -MulDiv(look.points, static_cast<int>(dpi), 72);
+        font.lfWeight = FW_NORMAL;
+        font.lfUnderline = look.underline ? TRUE : FALSE;
+        font.lfCharSet = SHIFTJIS_CHARSET;
+        font.lfQuality = CLEARTYPE_QUALITY;
+        wcsncpy(font.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+        fonts[kind] = CreateFontIndirectW(&font);
+    }
+}
+
+} // namespace zorbin::win32

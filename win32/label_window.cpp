@@ -1,0 +1,173 @@
+#include "win32/label_window.h"
+
+#include "win32/dpi.h"
+#include "win32/utf16.h"
+
+#include <algorithm>
+#include <windowsx.h>
+
+namespace zorbin::win32 {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"ZorbinLabel";
+
+COLORREF startColour(const view::layout::LabelLayout& look) {
+    switch (look.textKind) {
+    case view::layout::TextColour::Fixed:
+        break;
+    case view::layout::TextColour::SystemLabel:
+    case view::layout::TextColour::SystemWindowText:
+        return GetSysColor(COLOR_WINDOWTEXT);
+    }
+    return colourRef(look.text);
+}
+
+} // namespace
+
+void LabelWindow::registerClass(HINSTANCE instance) {
+    WNDCLASSEXW type{};
+    type.cbSize = sizeof type;
+    type.lpfnWndProc = procedure;
+    type.hInstance = instance;
+    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    type.lpszClassName = kClassName;
+    RegisterClassExW(&type);
+}
+
+LabelWindow::LabelWindow(HWND table, int id, const view::layout::LabelLayout& look, int seat)
+    : geometry(look.geometry), spoken(look.spoken), seat(seat), caption(look.caption),
+      shownCaption(widen(look.caption)), back(colourRef(look.back)), fore(startColour(look)),
+      border(look.border), alignRight(look.alignRight), fontKind(look.font) {
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(table, GWLP_HINSTANCE));
+    window = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, table,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this);
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    renameForReaders();
+    if (look.visible)
+        ShowWindow(window, SW_SHOWNA);
+}
+
+void LabelWindow::setCaption(std::string_view utf8) {
+    if (utf8 == caption)
+        return;
+    caption = utf8;
+    shownCaption = widen(utf8);
+    renameForReaders();
+    repaint();
+}
+
+void LabelWindow::setBackColour(Rgb colour) {
+    if (colourRef(colour) == back)
+        return;
+    back = colourRef(colour);
+    repaint();
+}
+
+void LabelWindow::setTextColour(Rgb colour) {
+    if (colourRef(colour) == fore)
+        return;
+    fore = colourRef(colour);
+    repaint();
+}
+
+void LabelWindow::setVisible(bool visible) {
+    ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void LabelWindow::setShownCard(CardId card) {
+    if (shownCard == card)
+        return;
+    shownCard = card;
+    renameForReaders();
+}
+
+void LabelWindow::place(UINT newDpi, const FontSet& fonts) {
+    dpi = newDpi;
+    font = fonts.of(fontKind);
+    const RECT r = scaled(geometry, dpi);
+    SetWindowPos(window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    repaint();
+}
+
+void LabelWindow::renameForReaders() {
+    const bool ofACard = spoken == view::Spoken::Card || spoken == view::Spoken::Discard;
+    const std::string name =
+        ofACard ? view::cardLabelName(spoken, shownCard) : view::spokenName(spoken, seat, caption);
+    SetWindowTextW(window, widen(name).c_str());
+}
+
+// The border lies on whole device pixels, as many on each side as the scale has (one at 100 %,
+// two at 150 % and 200 %); the caption sits inside it, a pixel from its left side, wrapping
+// within the label, a word too long for it at any letter.
+void LabelWindow::paint(HDC dc) const {
+    RECT area;
+    GetClientRect(window, &area);
+    if (border) {
+        HBRUSH frame = CreateSolidBrush(colourRef(view::layout::kFrame));
+        FillRect(dc, &area, frame);
+        DeleteObject(frame);
+        const int width = std::max(1, MulDiv(static_cast<int>(dpi), 1, kBaseDpi));
+        InflateRect(&area, -width, -width);
+    }
+    HBRUSH fill = CreateSolidBrush(back);
+    FillRect(dc, &area, fill);
+    DeleteObject(fill);
+    if (border)
+        area.left += scaled(1, dpi);
+    if (shownCaption.empty())
+        return;
+    const HGDIOBJ before = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, fore);
+    const UINT format =
+        DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX | DT_NOCLIP | (alignRight ? DT_RIGHT : DT_LEFT);
+    DrawTextW(dc, shownCaption.c_str(), static_cast<int>(shownCaption.size()), &area, format);
+    SelectObject(dc, before);
+}
+
+LRESULT CALLBACK LabelWindow::procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(l);
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<LabelWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProcW(window, message, w, l);
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1; // painted whole in WM_PAINT
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(window, &ps);
+        self->paint(dc);
+        EndPaint(window, &ps);
+        return 0;
+    }
+    case WM_LBUTTONDOWN:
+        self->pressed = true;
+        SetCapture(window);
+        return 0;
+    case WM_LBUTTONUP: {
+        const bool wasPressed = self->pressed;
+        self->pressed = false;
+        ReleaseCapture();
+        RECT inside;
+        GetClientRect(window, &inside);
+        const POINT at{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+        if (wasPressed && PtInRect(&inside, at))
+            PostMessageW(GetParent(window), kLabelClicked,
+                         static_cast<WPARAM>(GetDlgCtrlID(window)), 0);
+        return 0;
+    }
+    case WM_CAPTURECHANGED:
+        self->pressed = false;
+        return 0;
+    default:
+        return DefWindowProcW(window, message, w, l);
+    }
+}
+
+} // namespace zorbin::win32

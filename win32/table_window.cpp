@@ -1,0 +1,241 @@
+#include "win32/table_window.h"
+
+#include "view/texts.h"
+#include "win32/control_ids.h"
+#include "win32/dpi.h"
+#include "win32/utf16.h"
+
+namespace zorbin::win32 {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"ZorbinTable";
+// A resizable frame with system menu, minimise and close, but no maximise button.
+constexpr DWORD kStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME | WS_CLIPCHILDREN;
+
+// Clicks wait in the queue as these, so that their handlers run from the message loop.
+constexpr UINT kStartClicked = WM_APP + 10;
+constexpr UINT kAboutClicked = WM_APP + 11;
+constexpr UINT kCardClicked = WM_APP + 12; // wParam the row, lParam the index
+constexpr UINT kYamaClicked = WM_APP + 13;
+
+template <std::size_t N> LabelWindow* at(const std::array<LabelWindow*, N>& labels, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < N
+               ? labels[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+} // namespace
+
+TableWindow::TableWindow(HINSTANCE instance)
+    : background(CreateSolidBrush(colourRef(view::layout::kTableBack))) {
+    LabelWindow::registerClass(instance);
+    WNDCLASSEXW type{};
+    type.cbSize = sizeof type;
+    type.lpfnWndProc = procedure;
+    type.hInstance = instance;
+    type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    type.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                 GetSystemMetrics(SM_CXSMICON),
+                                                 GetSystemMetrics(SM_CYSMICON), 0));
+    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    type.hbrBackground = background;
+    type.lpszClassName = kClassName;
+    RegisterClassExW(&type);
+
+    buildMenu();
+    window =
+        CreateWindowExW(0, kClassName, widen(view::text::kTitle).c_str(), kStyle, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu, instance, this);
+    dpi = GetDpiForWindow(window);
+    buildTable();
+    placeAll();
+}
+
+TableWindow::~TableWindow() {
+    if (IsWindow(window))
+        DestroyWindow(window);
+    DeleteObject(background);
+}
+
+void TableWindow::buildMenu() {
+    menu = CreateMenu();
+    AppendMenuW(menu, MF_STRING, ids::kMnuStart, widen(view::text::kMnuStart).c_str());
+    HMENU help = CreatePopupMenu();
+    AppendMenuW(help, MF_STRING, ids::kMnuHelpAbout, widen(view::text::kMnuHelpAbout).c_str());
+    AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(help),
+                widen(view::text::kMnuHelp).c_str());
+}
+
+LabelWindow* TableWindow::makeLabel(int id, const view::layout::LabelLayout& look, int seat) {
+    labels.push_back(std::make_unique<LabelWindow>(window, id, look, seat));
+    return labels.back().get();
+}
+
+void TableWindow::buildTable() {
+    namespace layout = view::layout;
+    for (int seat = 0; seat < 4; ++seat) {
+        const auto s = static_cast<std::size_t>(seat);
+        makeLabel(ids::kSeatCaptionBase + seat, layout::seatCaption(seat), seat);
+        tensuLabels[s] = makeLabel(ids::kTensuBase + seat, layout::tensu(seat), seat);
+        callMarks[s] = makeLabel(ids::kCallMarkBase + seat, layout::callMark(seat), seat);
+        // Made left to right, so each slot lies over its left neighbour.
+        for (int slot = 0; slot < layout::kSlotCount; ++slot)
+            rows[s][static_cast<std::size_t>(slot)] =
+                makeLabel(ids::cardSlot(seat, slot), layout::cardSlot(seat, slot), seat);
+    }
+    ba = makeLabel(ids::kBa, layout::kBa, 0);
+    yama = makeLabel(ids::kYama, layout::kYama, 0);
+    label5 = makeLabel(ids::kLabel5, layout::kLabel5, 0);
+    muki = makeLabel(ids::kMuki, layout::kMuki, 0);
+    drow = makeLabel(ids::kDrow, layout::kDrow, 0);
+}
+
+LabelWindow* TableWindow::label(Label label) const {
+    switch (label.element) {
+    case Element::player1:
+    case Element::player2:
+    case Element::player3:
+    case Element::player4:
+        return at(rows[static_cast<std::size_t>(label.element)], label.index);
+    case Element::tensu:
+        return at(tensuLabels, label.index);
+    case Element::callMark:
+        return at(callMarks, label.index);
+    case Element::ba:
+        return ba;
+    case Element::yama:
+        return yama;
+    case Element::Label5:
+        return label5;
+    case Element::muki:
+        return muki;
+    case Element::drow:
+        return drow;
+    }
+    return nullptr;
+}
+
+void TableWindow::placeAll() {
+    fonts.make(dpi);
+    for (const auto& shown : labels)
+        shown->place(dpi, fonts);
+}
+
+SIZE TableWindow::frameSize(UINT forDpi) const {
+    RECT frame{0, 0, scaled(view::layout::px(view::layout::kClientWidth), forDpi),
+               scaled(view::layout::px(view::layout::kClientHeight), forDpi)};
+    AdjustWindowRectExForDpi(&frame, kStyle, TRUE, 0, forDpi);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+void TableWindow::show(int how) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    SIZE size = frameSize(dpi);
+    // The menu bar wraps onto a second line in a narrow frame, which the estimate above misses.
+    SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client;
+    GetClientRect(window, &client);
+    size.cy += scaled(view::layout::px(view::layout::kClientHeight), dpi) - client.bottom;
+    const int left = work.left + (work.right - work.left - size.cx) / 2;
+    const int top = work.top + (work.bottom - work.top - size.cy) / 2;
+    SetWindowPos(window, nullptr, left, top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(window, how);
+    UpdateWindow(window);
+}
+
+void TableWindow::setBusy(bool on) {
+    busy = on;
+    // Shown at once where the pointer is over the table, not only at its next move.
+    POINT at;
+    if (GetCursorPos(&at) && GetAncestor(WindowFromPoint(at), GA_ROOT) == window)
+        SetCursor(LoadCursorW(nullptr, on ? IDC_WAIT : IDC_ARROW));
+}
+
+void TableWindow::labelClicked(int id) {
+    if (id == ids::kYama) {
+        PostMessageW(window, kYamaClicked, 0, 0);
+        return;
+    }
+    const int slot = id - ids::kCardSlotBase;
+    if (slot >= 0 && slot < 4 * 100 && slot % 100 < view::layout::kSlotCount)
+        PostMessageW(window, kCardClicked, static_cast<WPARAM>(slot / 100), slot % 100);
+}
+
+LRESULT TableWindow::handle(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+    case WM_COMMAND:
+        if (LOWORD(w) == ids::kMnuStart)
+            PostMessageW(window, kStartClicked, 0, 0);
+        else if (LOWORD(w) == ids::kMnuHelpAbout)
+            PostMessageW(window, kAboutClicked, 0, 0);
+        return 0;
+    case LabelWindow::kLabelClicked:
+        labelClicked(static_cast<int>(w));
+        return 0;
+    case kStartClicked:
+        if (on.start)
+            on.start();
+        return 0;
+    case kAboutClicked:
+        if (on.about)
+            on.about();
+        return 0;
+    case kCardClicked:
+        if (on.card)
+            on.card(static_cast<int>(w), static_cast<int>(l));
+        return 0;
+    case kYamaClicked:
+        if (on.yama)
+            on.yama();
+        return 0;
+    case WM_SETCURSOR:
+        if (busy) {
+            SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+            return TRUE;
+        }
+        break;
+    case WM_DPICHANGED: {
+        dpi = HIWORD(w);
+        const auto* suggested = reinterpret_cast<const RECT*>(l);
+        SetWindowPos(window, nullptr, suggested->left, suggested->top,
+                     suggested->right - suggested->left, suggested->bottom - suggested->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        placeAll();
+        return 0;
+    }
+    case WM_CLOSE:
+        if (on.closing)
+            on.closing();
+        DestroyWindow(window);
+        return 0;
+    case WM_ENDSESSION:
+        // The session ends: nothing is kept, so the program may end here and now.
+        if (w)
+            ExitProcess(0);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, w, l);
+}
+
+LRESULT CALLBACK TableWindow::procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        auto* self =
+            static_cast<TableWindow*>(reinterpret_cast<const CREATESTRUCTW*>(l)->lpCreateParams);
+        self->window = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<TableWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return self ? self->handle(message, w, l) : DefWindowProcW(window, message, w, l);
+}
+
+} // namespace zorbin::win32

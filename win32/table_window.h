@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/table.h"
+#include "win32/fonts.h"
+#include "win32/label_window.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+#include <windows.h>
+
+namespace zorbin::win32 {
+
+// The table window: the menu, the four rows of 25 card slots, the seat captions, scores and
+// call marks, the discard top, the pile and the turn labels, laid out as designed and scaled
+// for the monitor it is on. It holds no game rule: it reports clicks, each posted to its own
+// queue first so that a handler that waits runs from the message loop, and shows what it is
+// told.
+class TableWindow {
+public:
+    struct Handlers {
+        std::function<void()> start;
+        std::function<void()> about;
+        std::function<void(int row, int index)> card;
+        std::function<void()> yama;
+        // The window is closing: whatever waits inside it must stop.
+        std::function<void()> closing;
+    };
+
+    explicit TableWindow(HINSTANCE instance);
+    ~TableWindow();
+    TableWindow(const TableWindow&) = delete;
+    TableWindow& operator=(const TableWindow&) = delete;
+
+    void setHandlers(Handlers handlers) { on = std::move(handlers); }
+    // The label an element names, or none for an index outside its array.
+    LabelWindow* label(Label label) const;
+    HWND handle() const { return window; }
+    // Centred on the work area of its monitor, then shown.
+    void show(int how);
+    void setBusy(bool busy);
+
+private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    LRESULT handle(UINT message, WPARAM w, LPARAM l);
+    void buildMenu();
+    void buildTable();
+    LabelWindow* makeLabel(int id, const view::layout::LabelLayout& look, int seat);
+    void placeAll();
+    void labelClicked(int id);
+    // The frame's size for a client area of the designed size at `dpi`.
+    SIZE frameSize(UINT dpi) const;
+
+    HWND window = nullptr;
+    HMENU menu = nullptr;
+    HBRUSH background = nullptr;
+    FontSet fonts;
+    UINT dpi = 96;
+    bool busy = false;
+    Handlers on;
+    std::vector<std::unique_ptr<LabelWindow>> labels;
+    std::array<std::array<LabelWindow*, view::layout::kSlotCount>, 4> rows{};
+    std::array<LabelWindow*, 4> tensuLabels{};
+    std::array<LabelWindow*, 4> callMarks{};
+    LabelWindow* ba = nullptr;
+    LabelWindow* yama = nullptr;
+    LabelWindow* label5 = nullptr;
+    LabelWindow* muki = nullptr;
+    LabelWindow* drow = nullptr;
+};
+
+} // namespace zorbin::win32
