@@ -1,5 +1,6 @@
 #include "win32/label_window.h"
 
+#include "win32/caption_lines.h"
 #include "win32/dpi.h"
 #include "win32/utf16.h"
 
@@ -100,7 +101,7 @@ void LabelWindow::renameForReaders() {
 
 // The border lies on whole device pixels, as many on each side as the scale has (one at 100 %,
 // two at 150 % and 200 %); the caption sits inside it, a pixel from its left side, wrapping
-// within the label, a word too long for it at any letter.
+// within the label.
 void LabelWindow::paint(HDC dc) const {
     RECT area;
     GetClientRect(window, &area);
@@ -121,9 +122,7 @@ void LabelWindow::paint(HDC dc) const {
     const HGDIOBJ before = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, fore);
-    const UINT format =
-        DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX | DT_NOCLIP | (alignRight ? DT_RIGHT : DT_LEFT);
-    DrawTextW(dc, shownCaption.c_str(), static_cast<int>(shownCaption.size()), &area, format);
+    drawCaption(dc, shownCaption, area, alignRight);
     SelectObject(dc, before);
 }
 
