@@ -1,0 +1,76 @@
+// Prints, as one JSON document, where every element of the table window and of its dialogs
+// should stand, in logical pixels from the top left corner of its client area, each table
+// label and colour button with its child-window id. A harness that reads the real window
+// compares against it, scaled by the window's DPI.
+#include "view/table_layout.h"
+#include "win32/control_ids.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+namespace layout = zorbin::view::layout;
+namespace ids = zorbin::win32::ids;
+
+std::string rect(layout::Rect r) {
+    return "{\"left\":" + std::to_string(r.left) + ",\"top\":" + std::to_string(r.top) +
+           ",\"width\":" + std::to_string(r.width) + ",\"height\":" + std::to_string(r.height) +
+           "}";
+}
+
+std::string size(int widthTwips, int heightTwips) {
+    return "{\"width\":" + std::to_string(layout::px(widthTwips)) +
+           ",\"height\":" + std::to_string(layout::px(heightTwips)) + "}";
+}
+
+std::string element(int id, const std::string& name, layout::Rect r) {
+    return "{\"id\":" + std::to_string(id) + ",\"name\":\"" + name + "\",\"rect\":" + rect(r) + "}";
+}
+
+std::string tableLabels() {
+    std::string out;
+    const auto add = [&out](int id, const std::string& name, const layout::LabelLayout& label) {
+        out += (out.empty() ? "" : ",") + element(id, name, label.geometry);
+    };
+    for (int seat = 0; seat < 4; ++seat) {
+        const std::string s = std::to_string(seat);
+        for (int slot = 0; slot < layout::kSlotCount; ++slot)
+            add(ids::cardSlot(seat, slot), "cardSlot(" + s + "," + std::to_string(slot) + ")",
+                layout::cardSlot(seat, slot));
+        add(ids::kSeatCaptionBase + seat, "seatCaption(" + s + ")", layout::seatCaption(seat));
+        add(ids::kTensuBase + seat, "tensu(" + s + ")", layout::tensu(seat));
+        add(ids::kCallMarkBase + seat, "callMark(" + s + ")", layout::callMark(seat));
+    }
+    add(ids::kBa, "ba", layout::kBa);
+    add(ids::kYama, "yama", layout::kYama);
+    add(ids::kLabel5, "Label5", layout::kLabel5);
+    add(ids::kMuki, "muki", layout::kMuki);
+    add(ids::kDrow, "drow", layout::kDrow);
+    return out;
+}
+
+std::string colourButtons() {
+    std::string out;
+    for (int block = 0; block < 4; ++block)
+        out += (block ? "," : "") +
+               element(ids::kColourButtonBase + block, layout::kColourNames[block],
+                       layout::kColourButtons[static_cast<std::size_t>(block)].geometry);
+    return out;
+}
+
+} // namespace
+
+int main() {
+    // The About box's OK button is the dialogs' standard IDOK.
+    constexpr int kIdOk = 1;
+    const std::string json =
+        "{\"table\":{\"client\":" + size(layout::kClientWidth, layout::kClientHeight) +
+        ",\"elements\":[" + tableLabels() +
+        "]},\"colour\":{\"client\":" + size(layout::kColorClientWidth, layout::kColorClientHeight) +
+        ",\"elements\":[" + colourButtons() +
+        "]},\"about\":{\"client\":" + size(layout::kAboutClientWidth, layout::kAboutClientHeight) +
+        ",\"elements\":[" + element(kIdOk, "OK", layout::kCmdOK) + "]}}\n";
+    std::fputs(json.c_str(), stdout);
+    return 0;
+}
