@@ -6,11 +6,15 @@ BUILD_PACKAGES := cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchma
                   qt6-base-dev qt6-svg-dev qt6-wayland libgl-dev libxcb1-dev fonts-ipafont-gothic
 TEST_PACKAGES := desktop-file-utils appstream
 PACKAGE_PACKAGES := dpkg-dev file
+# The Windows program is cross-compiled, GoogleTest built from its sources for Windows; its tests
+# run under Wine.
+WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest zip
+WINDOWS_TEST_PACKAGES := wine wine64 fonts-ipafont-gothic unzip
 JOBS := $(shell nproc)
 PREFIX ?= /usr/local
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test deps build install package format clean
+.PHONY: run test deps build install package windows windows-test format clean
 
 build:
 	@tools/install-deps.sh $(BUILD_PACKAGES)
@@ -55,6 +59,21 @@ package:
 	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
 	umask 022 && cmake --build --preset package -j $(JOBS)
 	umask 022 && cd build-package && cpack -G DEB
+
+# build-windows/zorbin-<version>-windows-x64.zip, its dates SOURCE_DATE_EPOCH's as in the package.
+windows: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
+windows:
+	@tools/install-deps.sh $(WINDOWS_PACKAGES)
+	cmake --preset windows
+	cmake --build --preset windows -j $(JOBS)
+	cmake --build --preset windows --target windows_zip
+
+# The Windows build's tests, each run under Wine; the zip's program and the test programs need
+# no DLL beyond Windows' own.
+windows-test: windows
+	@tools/install-deps.sh $(WINDOWS_TEST_PACKAGES)
+	tools/check_windows_imports.sh build-windows/zorbin-*-windows-x64.zip build-windows/tests/*/*.exe
+	ctest --preset windows -j $(JOBS)
 
 format:
 	cmake --build --preset default --target format
