@@ -1,8 +1,8 @@
 #include "app/program.h"
 
+#include "app/game_wiring.h"
 #include "generated/version.h"
 #include "ui/fonts.h"
-#include "ui/game_wiring.h"
 #include "ui/icons.h"
 #include "ui/table_style.h"
 #include "view/texts.h"
@@ -15,7 +15,7 @@ Program::Program(const ProgramSetup& setup)
     : table(frmTable, setup.pauseMilliseconds),
       game(state, setup.decorate ? setup.decorate(table) : table,
            setup.random ? *setup.random : clockRandom) {
-    ui::connectGame(frmTable, game);
+    connectGame(frmTable, game);
 }
 
 void Program::show() {

@@ -84,6 +84,30 @@ constexpr bool fitsOrdinaryTop(CardLook card, CardLook top) {
     return isWildFace(card.face) || card.face == top.face || card.colour == top.colour;
 }
 
+constexpr int kindOf(int id) {
+    return id % kKindsPerColour;
+}
+constexpr int blockOf(int id) {
+    return id / kKindsPerColour;
+}
+
+// `drawPenalty` when no stack of draw cards is pending on top.
+inline constexpr int kNoPenalty = 1;
+
+// The playability rule: whether `card` may be laid on `top` with `drawPenalty` standing. On a
+// pending stack of draw twos or draw fours only another of the same kind; otherwise a wild, the
+// same kind or the same colour block (a wild on top carries the block of the colour chosen).
+constexpr bool mayLay(int card, int top, int drawPenalty) {
+    if (!isCard(card) || !isCard(top))
+        return false;
+    const int kind = kindOf(card);
+    const int topKind = kindOf(top);
+    if ((topKind == kKindDrawTwo || topKind == kKindDrawFour) && drawPenalty != kNoPenalty)
+        return kind == topKind;
+    return kind == kKindWild || kind == kKindDrawFour || kind == topKind ||
+           blockOf(card) == blockOf(top);
+}
+
 // What a card left in a hand costs its holder: a number its face value, "D4" 50, others 20.
 constexpr int cardValue(std::string_view face) {
     if (isNumberFace(face))

@@ -1,17 +1,18 @@
 #include "engine/game.h"
+#include "engine/rule_queries.h"
 
 namespace zorbin {
 
-// The first card in slot order that the playability rule would accept, or -1.
+// The first card in slot order that the playability rule would accept, or -1. The scan decodes
+// the top card and then each card up to the one it stops at, so the scratch pair is left
+// holding the last card looked at.
 int Game::chooseComputerSlot() {
-    const CardLook top = readTop();
-    const bool penaltyPending = state.drawPenalty != 1 && isDrawFace(top.face);
-    for (int s = 0; s < state.handCount[state.turn]; ++s) {
-        const CardLook card = read(state.hands[state.turn][s]);
-        if (penaltyPending ? card.face == top.face : fitsOrdinaryTop(card, top))
-            return s;
-    }
-    return -1;
+    const int chosen = firstPlayable(state, state.turn);
+    const int lastLooked = chosen >= 0 ? chosen : state.handCount[state.turn] - 1;
+    cardInfo(state.topCard);
+    if (lastLooked >= 0)
+        cardInfo(state.hands[state.turn][lastLooked]);
+    return chosen;
 }
 
 void Game::computerTurns() {

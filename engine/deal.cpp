@@ -8,12 +8,10 @@ namespace zorbin {
 void Game::mnuStartClick() {
     if (inputBlocked() || state.gameOn == 1)
         return;
-    const UnderWay action(humanActions);
     table.setBusy(true);
     dealNewGame();
     nextTurn();
-    computerTurns();
-    table.setBusy(false);
+    computerTurns(); // which ends with the busy pointer off
 }
 
 void Game::dealNewGame() {
@@ -65,10 +63,10 @@ void Game::dealHands() {
         for (int p = 0; p < kSeats; ++p) {
             const CardId card = state.deck[state.deckTop];
             state.hands[p][s] = card;
-            prepareHandFace(card);
+            const CardLook look = prepareSlotFace(card, false);
             const Label slot{rowOf(p), s};
             if (p == 0) {
-                paintSlot(slot);
+                paintSlot(slot, look);
             } else {
                 table.setBackColour(slot, kGrey);
                 table.setCaption(slot, text::kHidden);

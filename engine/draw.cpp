@@ -1,5 +1,6 @@
 // Drawing from the stock, and rebuilding it when it runs out.
 #include "engine/game.h"
+#include "engine/rule_queries.h"
 #include "engine/texts.h"
 
 #include <cstdint>
@@ -9,7 +10,6 @@ namespace zorbin {
 void Game::yamaClick() {
     if (inputBlocked() || state.gameOn == 0 || state.turn != 0)
         return;
-    const UnderWay action(humanActions);
     drawCards(0);
 }
 
@@ -19,15 +19,15 @@ void Game::drawCards(int fromComputer) {
     if (state.gameOn == 0)
         return;
 
-    state.singleDraw = state.drawPenalty == 1 ? 1 : 0;
+    state.singleDraw = stackPending(state) ? 0 : 1;
     const int held = state.handCount[state.turn];
     drawIntoHand();
     table.tell({Happening::Kind::Drew, state.turn, kNoCard, state.handCount[state.turn] - held});
-    state.drawPenalty = 1;
+    state.drawPenalty = kNoPenalty;
     if (layDrawnCardIfWanted(fromComputer))
         return;
     // The penalty of a successful challenge: the caller passes the turn itself.
-    if (state.challengeResult == 2)
+    if (state.challengeResult == kChallengeSucceeded)
         return;
     passTurnAfterDraw(fromComputer);
 }
@@ -49,11 +49,9 @@ void Game::drawIntoHand() {
             break;
 
         hand[count] = state.deck[state.deckTop];
-        prepareHandFace(hand[count]);
         // A lost challenge shows the cards drawn for it.
-        if (state.revealDraws == 0 && state.cpuTurn == 1)
-            hideFace();
-        showCard(count);
+        const bool faceDown = state.revealDraws == 0 && state.cpuTurn == 1;
+        paintSlot({rowOf(state.turn), count}, prepareSlotFace(hand[count], faceDown));
         count += 1;
         state.deckTop -= 1;
         if (state.deckTop == -1)
@@ -67,8 +65,11 @@ bool Game::layDrawnCardIfWanted(int fromComputer) {
     const int count = state.handCount[state.turn];
     if (state.singleDraw != 1 || count == 0)
         return false;
-    const CardLook top = readTop();
-    if (!fitsOrdinaryTop(read(state.hands[state.turn][count - 1]), top))
+    const CardId drawn = state.hands[state.turn][count - 1];
+    cardInfo(state.topCard);
+    cardInfo(drawn);
+    // Nothing is pending after a draw: the card fits as on any ordinary top.
+    if (!mayLay(drawn, state.topCard, kNoPenalty))
         return false;
     const Answer answer =
         state.cpuTurn == 0 ? ask(text::kPlayDrawnQuestion, Answer::Yes) : Answer::Yes;

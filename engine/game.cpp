@@ -14,15 +14,6 @@ void Game::cardInfo(int id) {
     state.cardFace = look.face;
 }
 
-CardLook Game::read(int id) {
-    cardInfo(id);
-    return {state.cardColour, state.cardFace};
-}
-
-CardLook Game::readTop() {
-    return read(state.topCard);
-}
-
 void Game::mnuHelpAboutClick() {
     if (dialogsOpen > 0)
         return;

@@ -18,21 +18,24 @@ class Game {
 public:
     Game(Module1& state, Table& table, RandomSource& random);
 
-    // Window events. Each is ignored while another action of the human is still running.
+    // --- The window's entry points ---------------------------------------------------------
+    // Each is ignored while a modal window of the rules is open; the others' own guards (a
+    // game on, seat 0 on turn) keep them out of the computer players' turns.
     void mnuStartClick();                   // deals a new game when none is on (deal.cpp)
     void cardClick(Element row, int index); // only player1 reacts (play.cpp)
     void yamaClick();                       // seat 0 draws (draw.cpp)
-    void command1Click(int index); // colour choice 0..3: re-codes a wild `topCard` (play.cpp)
+    void command1Click(int index); // colour button 0..3: re-codes a wild `topCard` (play.cpp)
     void mnuHelpAboutClick(); // also during a pause, but never over another window of the rules
 
-    // Rule procedures.
+    // --- The rule procedures ---------------------------------------------------------------
     // Decodes `id` into the scratch pair `cardColour` / `cardFace`; a non-card leaves it.
     void cardInfo(int id);
     // Passes `turn` on, applying the top card's effect when `effectPending` is set; clears it
     // and names the seat in Label5 (turn.cpp).
     void nextTurn();
-    // Sets `cannotPlay` to 0 when the card in `slot` of `turn` may go on `topCard` (turn.cpp).
-    void checkPlay(int slot);
+    // Sets `cannotPlay` to 0 when the card in `slot` of `turn` may go on `topCard`, 1 when not,
+    // and returns whether it may (turn.cpp).
+    bool checkPlay(int slot);
     // Paints the scratch pair into `slot` of the row of `turn` (hand_rows.cpp).
     void showCard(int slot);
     // Takes the card in `slot` out of the hand of `turn` and closes the gap (hand_rows.cpp).
@@ -44,6 +47,8 @@ public:
     // Has the colour of a wild just laid chosen: by the dialog for the human, at random for a
     // computer seat (`cpuTurn`) (play.cpp).
     void pickColour();
+    // Re-codes a wild `topCard` to the card of its kind in colour block 0..3 (play.cpp).
+    void recodeWild(int block);
     // Lets the human challenge a draw four laid by the seat before; sets `challengeResult`
     // (play.cpp).
     void challenge();
@@ -80,24 +85,18 @@ private:
     void passTurnAfterDraw(int fromComputer);
 
     // Painting the rows and the discard top (hand_rows.cpp).
-    void prepareHandFace(int id);
-    void hideFace();
-    void paintSlot(Label slot);
+    CardLook prepareSlotFace(int id, bool faceDown);
+    void paintSlot(Label slot, CardLook look);
     void paintBa();
-
-    // The top card and a card, decoded through the scratch pair as the rules read them.
-    CardLook readTop();
-    CardLook read(int id);
 
     int chooseComputerSlot();
     void say(std::string_view text);
     Answer ask(std::string_view text, Answer defaultButton);
     ColourChoice chooseColour();
-    // While an action of the human runs or any modal window is open, the table takes no input.
-    bool inputBlocked() const { return humanActions > 0 || dialogsOpen > 0; }
+    // While a modal window of the rules is open, the table takes no input.
+    bool inputBlocked() const { return dialogsOpen > 0; }
 
-    // Counts something as under way for as long as it lives: an action of the human, or a
-    // modal window of the rules.
+    // Counts a modal window of the rules as open for as long as it lives.
     class UnderWay {
     public:
         explicit UnderWay(int& count) : count(count) { ++count; }
@@ -113,9 +112,9 @@ private:
     Table& table;
     RandomSource& random;
     // The rules see one action at a time. A pause or a modal window runs a nested event loop,
-    // which can deliver a click that was queued before it began; while an action of the human
-    // runs, or a window of the rules is open, such a click is dropped.
-    int humanActions = 0;
+    // which can deliver a click that was queued before it began. While a window of the rules is
+    // open such a click is dropped; in a pause the computer players are on turn, which every
+    // handler but the About box's refuses by its own guard.
     int dialogsOpen = 0;
 };
 

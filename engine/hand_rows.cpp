@@ -1,28 +1,37 @@
-// The rows of card labels and the discard top, painted from the scratch pair.
+// The rows of card labels and the discard top. Each card is decoded into the scratch pair and
+// the pair set to how the row shows it, as the rules prepare it; the look itself is handed on
+// to the painting.
 #include "engine/game.h"
 #include "engine/texts.h"
 
+#include <cassert>
+
 namespace zorbin {
 
-// A card as a hand shows it: in its colour, a wild in white.
-void Game::prepareHandFace(int id) {
+namespace {
+
+constexpr CardLook kFaceDown{kGrey, text::kHidden};
+
+} // namespace
+
+// A card as a row shows it: in its colour, a wild in white, a computer seat's face down. An id
+// that is no card leaves the pair as it was, and that is what is shown.
+CardLook Game::prepareSlotFace(int id, bool faceDown) {
     cardInfo(id);
-    if (isWildFace(state.cardFace))
-        state.cardColour = kWhite;
+    CardLook look = faceDown ? kFaceDown : CardLook{state.cardColour, state.cardFace};
+    if (isWildFace(look.face))
+        look.colour = kWhite;
+    state.cardColour = look.colour;
+    state.cardFace = look.face;
+    return look;
 }
 
-// A card of a computer seat, face down.
-void Game::hideFace() {
-    state.cardColour = kGrey;
-    state.cardFace = text::kHidden;
-}
-
-void Game::paintSlot(Label slot) {
-    table.setBackColour(slot, state.cardColour);
-    table.setCaption(slot, state.cardFace);
+void Game::paintSlot(Label slot, CardLook look) {
+    table.setBackColour(slot, look.colour);
+    table.setCaption(slot, look.face);
     table.setVisible(slot, true);
-    table.setTextColour(slot, textColourOn(state.cardColour));
-    const bool faceDown = state.cardFace == text::kHidden;
+    table.setTextColour(slot, textColourOn(look.colour));
+    const bool faceDown = look.face == text::kHidden;
     table.showsCard(slot,
                     faceDown ? kNoCard : state.hands[static_cast<int>(slot.element)][slot.index]);
 }
@@ -30,30 +39,33 @@ void Game::paintSlot(Label slot) {
 void Game::paintBa() {
     cardInfo(state.topCard);
     const Label ba{Element::ba};
-    table.setBackColour(ba, state.cardColour);
-    table.setCaption(ba, state.cardFace);
-    table.setTextColour(ba, textColourOn(state.cardColour));
+    const CardLook top{state.cardColour, state.cardFace};
+    table.setBackColour(ba, top.colour);
+    table.setCaption(ba, top.face);
+    table.setTextColour(ba, textColourOn(top.colour));
     table.showsCard(ba, state.topCard);
 }
 
+// The rules' own entry: paints the scratch pair as its caller set it.
 void Game::showCard(int slot) {
-    if (state.turn < 0 || state.turn >= kSeats)
+    const bool seated = state.turn >= 0 && state.turn < kSeats;
+    assert(seated && "showCard: the seat on turn has no row");
+    if (!seated)
         return;
-    paintSlot({rowOf(state.turn), slot});
+    paintSlot({rowOf(state.turn), slot}, {state.cardColour, state.cardFace});
 }
 
 void Game::removeCard(int slot) {
     // A seat without a row has no card to take out.
-    if (state.turn < 0 || state.turn >= kSeats)
+    const bool seated = state.turn >= 0 && state.turn < kSeats;
+    assert(seated && "removeCard: the seat on turn has no row");
+    if (!seated)
         return;
     auto& hand = state.hands[state.turn];
     const int last = state.handCount[state.turn] - 1;
     for (int i = slot; i <= last; ++i) {
         hand[i] = hand[i + 1];
-        prepareHandFace(hand[i]);
-        if (state.cpuTurn == 1)
-            hideFace();
-        showCard(i);
+        paintSlot({rowOf(state.turn), i}, prepareSlotFace(hand[i], state.cpuTurn == 1));
     }
     state.handCount[state.turn] -= 1;
     hand[state.handCount[state.turn]] = kNoCard;

@@ -13,6 +13,16 @@ namespace zorbin {
 inline constexpr int kSeats = 4;
 inline constexpr int kRowSlots = 25; // card labels per row, so the most cards a hand may hold
 inline constexpr int kDealtCards = 7;
+// The record's arrays as designed: one seat more than play uses, a hand row one slot longer
+// than the most a hand holds (its end marker), and the stock one card longer than the deck.
+inline constexpr int kRecordSeats = kSeats + 1;
+inline constexpr int kHandSlots = kRowSlots + 1;
+inline constexpr int kStockSlots = kCardCount + 1;
+
+// `challengeResult`: no challenge, a failed one, a successful one.
+inline constexpr int kNoChallenge = 0;
+inline constexpr int kChallengeFailed = 1;
+inline constexpr int kChallengeSucceeded = 2;
 
 // The one state record of the game: the stock, the hands, the scores and every per-game counter
 // and flag. A single instance lives for the whole run and every rule procedure works on it.
@@ -22,12 +32,13 @@ struct Module1 {
             row.fill(kNoCard);
     }
 
-    std::array<CardId, 61> deck{}; // the stock is deck[0..deckTop], next card at deckTop
+    std::array<CardId, kStockSlots> deck{}; // the stock is deck[0..deckTop], next card at deckTop
     int deckTop = 0;
-    std::array<std::array<CardId, 26>, 5> hands{}; // packed, -1 after the last card
-    std::array<int, 5> handCount{};
+    std::array<std::array<CardId, kHandSlots>, kRecordSeats>
+        hands{}; // packed, -1 after the last card
+    std::array<int, kRecordSeats> handCount{};
     // Widened from 16 bits so that a long run of games can never wrap a score round.
-    std::array<std::int64_t, 5> scores{};
+    std::array<std::int64_t, kRecordSeats> scores{};
     CardId topCard = 0;
     CardId prevTopCard = 0;
     int turn = 0;
@@ -40,7 +51,7 @@ struct Module1 {
     int winner = 0;
     int cannotPlay = 0;
     int hasCards = 0;
-    int challengeResult = 0; // 0 none, 1 failed, 2 succeeded
+    int challengeResult = kNoChallenge;
     std::int16_t revealDraws = 0;
     std::int16_t effectPending = 0;
     // The scratch pair written by cardInfo; faces always point at static texts.

@@ -1,7 +1,10 @@
 // Laying a card: the card click, the play with its draw stacks, the wild colour choice and
 // the draw-four challenge.
 #include "engine/game.h"
+#include "engine/rule_queries.h"
 #include "engine/texts.h"
+
+#include <cassert>
 
 namespace zorbin {
 
@@ -12,19 +15,21 @@ void Game::cardClick(Element row, int index) {
         return;
     if (index < 0 || index >= kRowSlots || state.hands[0][index] == kNoCard)
         return;
-    const UnderWay action(humanActions);
     playCard(index);
     if (state.gameOn != 0)
         computerTurns();
 }
 
 void Game::playCard(int slot) {
-    // Only a slot of the current seat that holds a card can be played.
-    if (state.turn < 0 || state.turn >= kSeats || slot < 0 || slot >= state.handCount[state.turn])
+    // Only a slot of the current seat that holds a card can be played: the click handler and
+    // the computer's choice never ask for another.
+    const bool held =
+        state.turn >= 0 && state.turn < kSeats && slot >= 0 && slot < state.handCount[state.turn];
+    assert(held && "playCard: no card in that slot of the seat on turn");
+    if (!held)
         return;
 
-    checkPlay(slot);
-    if (state.cannotPlay == 0) {
+    if (checkPlay(slot)) {
         layOnDiscard(slot);
         applyDrawAndWildEffects();
         endGameIfHandEmpty();
@@ -52,12 +57,12 @@ void Game::layOnDiscard(int slot) {
 void Game::applyDrawAndWildEffects() {
     if (isKind(state.topCard, kKindDrawTwo)) {
         table.setCaption({Element::drow}, text::kDrawTwo);
-        state.drawPenalty = state.drawPenalty == 1 ? 2 : state.drawPenalty + 2;
+        state.drawPenalty = stackPending(state) ? state.drawPenalty + 2 : 2;
         table.tell({Happening::Kind::StackGrew, state.turn, state.topCard, state.drawPenalty});
     }
     if (isKind(state.topCard, kKindDrawFour)) {
         table.setCaption({Element::drow}, text::kDrawFour);
-        state.drawPenalty = state.drawPenalty == 1 ? 4 : state.drawPenalty + 4;
+        state.drawPenalty = stackPending(state) ? state.drawPenalty + 4 : 4;
         table.tell({Happening::Kind::StackGrew, state.turn, state.topCard, state.drawPenalty});
         pickColour();
         paintBa();
@@ -78,11 +83,11 @@ void Game::settleDrawFourStack() {
     if (state.drawPenalty != 4)
         return;
     challenge();
-    if (state.challengeResult == 1) {
+    if (state.challengeResult == kChallengeFailed) {
         state.drawPenalty += 2;
-    } else if (state.challengeResult == 2) {
+    } else if (state.challengeResult == kChallengeSucceeded) {
         drawCards(1);
-        state.drawPenalty = 1;
+        state.drawPenalty = kNoPenalty;
     }
 }
 
@@ -101,35 +106,39 @@ void Game::passTurnAfterPlay() {
     // the card's effect for both alike.
     state.effectPending = state.singleDraw == 0 ? 1 : 2;
     nextTurn();
-    if (state.challengeResult == 1) {
+    if (state.challengeResult == kChallengeFailed) {
         // The failed challenger, now on turn, draws the penalty and loses the turn.
         drawCards(1);
-        state.drawPenalty = 1;
+        state.drawPenalty = kNoPenalty;
     }
-    state.challengeResult = 0;
+    state.challengeResult = kNoChallenge;
 }
 
 void Game::pickColour() {
     if (state.cpuTurn == 0) {
         const ColourChoice choice = chooseColour();
         if (choice != ColourChoice::Closed)
-            command1Click(static_cast<int>(choice));
+            recodeWild(static_cast<int>(choice));
     } else {
-        command1Click(randomBelow(random, 4));
+        recodeWild(randomBelow(random, 4));
     }
 }
 
-// Re-codes a wild on top to the card of the same kind in the chosen colour's block.
 void Game::command1Click(int index) {
-    if (index < 0 || index > 3)
+    recodeWild(index);
+}
+
+// Re-codes a wild on top to the card of the same kind in the chosen colour's block.
+void Game::recodeWild(int block) {
+    if (block < 0 || block > 3)
         return;
-    const int kind = isCard(state.topCard) ? state.topCard % kKindsPerColour : -1;
+    const int kind = isCard(state.topCard) ? kindOf(state.topCard) : -1;
     if (kind == kKindWild || kind == kKindDrawFour)
-        state.topCard = static_cast<CardId>(index * kKindsPerColour + kind);
+        state.topCard = static_cast<CardId>(block * kKindsPerColour + kind);
 }
 
 void Game::challenge() {
-    const int next = wrapSeat(state.turn + (state.direction == 0 ? 1 : -1));
+    const int next = wrapSeat(state.turn + seatStep(state));
     // Only the human challenges; a computer seat always lets the draw four stand.
     if (next != 0 || ask(text::kChallengeQuestion, Answer::No) == Answer::No)
         return;
@@ -137,16 +146,19 @@ void Game::challenge() {
 
     // The challenge succeeds when the seat that laid the card still holds the colour that
     // was in force before it.
-    const Rgb wanted = read(state.prevTopCard).colour;
+    cardInfo(state.prevTopCard);
+    const int wanted = blockOf(state.prevTopCard);
     for (int s = 0; s < state.handCount[state.turn]; ++s) {
-        if (read(state.hands[state.turn][s]).colour == wanted) {
-            state.challengeResult = 2;
+        const CardId held = state.hands[state.turn][s];
+        cardInfo(held);
+        if (isCard(held) && blockOf(held) == wanted) {
+            state.challengeResult = kChallengeSucceeded;
             table.tell({Happening::Kind::ChallengeWon, state.turn});
             say(text::kChallengeSucceeded);
             return;
         }
     }
-    state.challengeResult = 1;
+    state.challengeResult = kChallengeFailed;
     // The stack of four and two more, drawn once the turn has passed to the challenger.
     table.tell({Happening::Kind::ChallengeLost, next, kNoCard, state.drawPenalty + 2});
     say(text::kChallengeFailed);

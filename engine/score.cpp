@@ -14,7 +14,9 @@ void Game::scoreGame() {
         if (i == winner)
             continue;
         for (int s = 0; s < state.handCount[i]; ++s) {
-            const int value = cardValue(read(state.hands[i][s]).face);
+            const CardId card = state.hands[i][s];
+            cardInfo(card);
+            const int value = isCard(card) ? cardValue(lookOf(card).face) : 0;
             state.scores[i] -= value;
             state.scores[winner] += value;
         }

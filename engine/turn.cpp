@@ -1,11 +1,12 @@
 // Whose turn it is, and which card may be laid on the top card.
 #include "engine/game.h"
+#include "engine/rule_queries.h"
 #include "engine/texts.h"
 
 namespace zorbin {
 
 void Game::nextTurn() {
-    const auto move = [this](int seats) { state.turn += state.direction == 0 ? seats : -seats; };
+    const auto move = [this](int seats) { state.turn += seatStep(state) * seats; };
 
     if (state.effectPending == 0) {
         move(1);
@@ -24,8 +25,7 @@ void Game::nextTurn() {
             }
             break;
         case kKindSkip:
-            table.tell(
-                {Happening::Kind::Skipped, wrapSeat(state.turn + (state.direction == 0 ? 1 : -1))});
+            table.tell({Happening::Kind::Skipped, wrapSeat(state.turn + seatStep(state))});
             move(2);
             break;
         default: // numbers, draw two, wild, wild draw four
@@ -39,23 +39,17 @@ void Game::nextTurn() {
     table.setCaption({Element::Label5}, text::kTurnLabel[state.turn]);
     if (state.gameOn == 1)
         table.tell({Happening::Kind::TurnTo, state.turn, state.topCard,
-                    state.drawPenalty == 1 ? 0 : state.drawPenalty});
+                    stackPending(state) ? state.drawPenalty : 0});
 }
 
-void Game::checkPlay(int slot) {
-    const CardLook top = readTop();
-    const CardLook card = read(state.hands[state.turn][slot]);
-
-    const bool sameFace = card.face == top.face;
-    const bool stackPending = isDrawFace(top.face) && state.drawPenalty != 1;
-    // A draw card may answer a pending stack only with its own face.
-    const bool answersStack = stackPending && sameFace;
-    const bool onWild =
-        top.face == "W" && (card.face == "D4" || sameFace || card.colour == top.colour);
-    const bool onOrdinary = (isNumberFace(top.face) || top.face == "R" || top.face == "S" ||
-                             (isDrawFace(top.face) && !stackPending)) &&
-                            fitsOrdinaryTop(card, top);
-    state.cannotPlay = answersStack || onWild || onOrdinary ? 0 : 1;
+bool Game::checkPlay(int slot) {
+    const CardId card = state.hands[state.turn][slot];
+    // Both are decoded, the candidate last, as the rule reads them.
+    cardInfo(state.topCard);
+    cardInfo(card);
+    const bool allowed = mayLay(card, state.topCard, state.drawPenalty);
+    state.cannotPlay = allowed ? 0 : 1;
+    return allowed;
 }
 
 } // namespace zorbin

@@ -42,7 +42,7 @@ std::unique_ptr<QMainWindow> bareWindow() {
         ->addAction(QString::fromUtf8(view::text::kMnuHelpAbout));
     auto* client = new QWidget(window.get());
     window->setCentralWidget(client);
-    const int children = 4 * 3 + 4 * ui::layout::kSlotCount + 5;
+    const int children = 4 * 3 + 4 * kRowSlots + 5;
     for (int i = 0; i < children; ++i) {
         auto* w = new QWidget(client);
         w->setGeometry(ui::layout::toQRect(ui::layout::cardSlot(i % 4, i % 25).geometry));

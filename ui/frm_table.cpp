@@ -94,7 +94,7 @@ void FrmTable::buildTable() {
         callMarks[seat] = makeLabel(seat, layout::callMark(seat));
         // Made left to right, so each slot lies over its left neighbour and takes the clicks
         // in the overlap.
-        for (int slot = 0; slot < layout::kSlotCount; ++slot) {
+        for (int slot = 0; slot < kRowSlots; ++slot) {
             TableLabel* card = makeLabel(slot, layout::cardSlot(seat, slot));
             card->setPressable(seat == 0);
             connect(card, &TableLabel::clicked, this,

@@ -55,7 +55,7 @@ private:
     QAction* startAction = nullptr;
     QMenu* helpMenu = nullptr;
     QAction* aboutAction = nullptr;
-    std::array<std::array<TableLabel*, 25>, 4> rows{};
+    std::array<std::array<TableLabel*, kRowSlots>, kSeats> rows{};
     std::array<TableLabel*, 4> seatCaptions{};
     std::array<TableLabel*, 4> tensuLabels{};
     std::array<TableLabel*, 4> callMarks{};

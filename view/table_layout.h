@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/card.h"
+#include "engine/module1.h"
 #include "view/spoken_names.h"
 
 #include <array>
@@ -80,7 +81,6 @@ struct LabelLayout {
 // Seats go up the window: seat 0 at the bottom.
 constexpr std::array<int, 4> kCaptionLineTop = {5520, 4080, 1680, 240};
 constexpr std::array<int, 4> kCardRowTop = {5880, 4440, 2040, 600};
-constexpr int kSlotCount = 25;
 constexpr int kSlotLeft = 360;
 constexpr int kSlotStep = 360;
 constexpr int kSlotWidth = 495;

@@ -81,7 +81,7 @@ void TableWindow::buildTable() {
         tensuLabels[s] = makeLabel(ids::kTensuBase + seat, layout::tensu(seat), seat);
         callMarks[s] = makeLabel(ids::kCallMarkBase + seat, layout::callMark(seat), seat);
         // Made left to right, so each slot lies over its left neighbour.
-        for (int slot = 0; slot < layout::kSlotCount; ++slot)
+        for (int slot = 0; slot < kRowSlots; ++slot)
             rows[s][static_cast<std::size_t>(slot)] =
                 makeLabel(ids::cardSlot(seat, slot), layout::cardSlot(seat, slot), seat);
     }
@@ -162,7 +162,7 @@ void TableWindow::labelClicked(int id) {
         return;
     }
     const int slot = id - ids::kCardSlotBase;
-    if (slot >= 0 && slot < 4 * 100 && slot % 100 < view::layout::kSlotCount)
+    if (slot >= 0 && slot < 4 * 100 && slot % 100 < kRowSlots)
         PostMessageW(window, kCardClicked, static_cast<WPARAM>(slot / 100), slot % 100);
 }
 

@@ -60,7 +60,7 @@ private:
     bool busy = false;
     Handlers on;
     std::vector<std::unique_ptr<LabelWindow>> labels;
-    std::array<std::array<LabelWindow*, view::layout::kSlotCount>, 4> rows{};
+    std::array<std::array<LabelWindow*, kRowSlots>, kSeats> rows{};
     std::array<LabelWindow*, 4> tensuLabels{};
     std::array<LabelWindow*, 4> callMarks{};
     LabelWindow* ba = nullptr;

@@ -1,16 +1,15 @@
 #pragma once
 
 namespace zorbin {
+
 class Game;
-}
-
-namespace zorbin::ui {
-
+namespace ui {
 class FrmTable;
+}
 
 // Routes the window's clicks to the game's handlers. Each is queued, so a handler that waits
 // (the computer players' pauses, a dialog) runs from the event loop and not from inside the
 // menu's or the label's own event handling.
-void connectGame(FrmTable& window, Game& game);
+void connectGame(ui::FrmTable& window, Game& game);
 
-} // namespace zorbin::ui
+} // namespace zorbin
