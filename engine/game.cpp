@@ -2,8 +2,8 @@
 
 namespace zorbin {
 
-Game::Game(Module1& state, Table& table, RandomSource& random)
-    : state(state), table(table), random(random) {}
+Game::Game(Module1& record, Table& window, RandomSource& chance)
+    : state(record), table(window), random(chance) {}
 
 void Game::cardInfo(int id) {
     // An id outside the deck, the empty-slot marker among them, leaves the pair as it was.

@@ -16,7 +16,7 @@ namespace zorbin {
 // `turn` and talk through fields of the record, as their contracts below say.
 class Game {
 public:
-    Game(Module1& state, Table& table, RandomSource& random);
+    Game(Module1& record, Table& window, RandomSource& chance);
 
     // --- The window's entry points ---------------------------------------------------------
     // Each is ignored while a modal window of the rules is open; the others' own guards (a
@@ -99,7 +99,7 @@ private:
     // Counts a modal window of the rules as open for as long as it lives.
     class UnderWay {
     public:
-        explicit UnderWay(int& count) : count(count) { ++count; }
+        explicit UnderWay(int& counter) : count(counter) { ++count; }
         ~UnderWay() { --count; }
         UnderWay(const UnderWay&) = delete;
         UnderWay& operator=(const UnderWay&) = delete;

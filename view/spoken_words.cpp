@@ -20,7 +20,7 @@ std::string operator+(std::string_view a, std::string_view b) {
     return joined;
 }
 
-std::string cards(int count) {
+std::string cards(long long count) {
     return std::to_string(count) + "枚";
 }
 
