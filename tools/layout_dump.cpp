@@ -35,7 +35,7 @@ std::string tableLabels() {
     };
     for (int seat = 0; seat < 4; ++seat) {
         const std::string s = std::to_string(seat);
-        for (int slot = 0; slot < kRowSlots; ++slot)
+        for (int slot = 0; slot < zorbin::kRowSlots; ++slot)
             add(ids::cardSlot(seat, slot), "cardSlot(" + s + "," + std::to_string(slot) + ")",
                 layout::cardSlot(seat, slot));
         add(ids::kSeatCaptionBase + seat, "seatCaption(" + s + ")", layout::seatCaption(seat));
