@@ -80,4 +80,15 @@ inline void giveHand(Module1& state, int seat, std::initializer_list<int> cards)
     giveHand<std::initializer_list<int>>(state, seat, cards);
 }
 
+// Puts a game in progress with `top` on the discard pile and `seat` to move, ascending, nothing
+// pending: a position set up directly, for the tests and the tools, the hands given apart.
+inline void givePosition(Module1& state, int top, int seat) {
+    state.gameOn = 1;
+    state.topCard = static_cast<CardId>(top);
+    state.turn = seat;
+    state.direction = 0;
+    state.drawPenalty = kNoPenalty;
+    state.effectPending = 0;
+}
+
 } // namespace zorbin

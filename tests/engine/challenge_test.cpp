@@ -44,7 +44,7 @@ TEST_F(ChallengeTest, SucceedsWhenTheLayerStillHoldsThePreviousColour) {
     EXPECT_EQ(m.handCount[3], 2 + 4);
     for (int s = 2; s < 6; ++s) {
         EXPECT_EQ(table.caption({Element::player4, s}), "Zorbin") << s;
-        EXPECT_EQ(table.at({Element::player4, s}).back, kGrey) << s;
+        EXPECT_EQ(table.back({Element::player4, s}), kGrey) << s;
     }
     EXPECT_EQ(m.turn, 0);
     EXPECT_EQ(m.drawPenalty, 1);
@@ -58,7 +58,7 @@ TEST_F(ChallengeTest, FailsWhenOnlyFacesMatchAndThePenaltyIsDrawnFaceUp) {
     EXPECT_EQ(m.handCount[0], 2 + 6);
     for (int s = 2; s < 8; ++s) {
         EXPECT_NE(table.caption({Element::player1, s}), "Zorbin") << s;
-        EXPECT_TRUE(table.at({Element::player1, s}).visible) << s;
+        EXPECT_TRUE(table.visible({Element::player1, s})) << s;
     }
     EXPECT_EQ(m.turn, 1); // the challenger lost the turn
     EXPECT_EQ(m.drawPenalty, 1);

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"FreshD2MatchesAnyD2", 42, 1, {3, 12}, 12, "D2"},
                       ChoiceCase{"BlueWildRejectsRedD2", 28, 1, {12, 16}, 16, "1"},
                       ChoiceCase{"NothingFitsDraws", 7, 1, {40, 41}, -1, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The loop plays seat after seat, one pause each, until seat 0 is to move, a seat goes out or
 // the program closes; it always ends with the busy pointer off and cpuTurn 0.

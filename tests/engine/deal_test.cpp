@@ -9,8 +9,15 @@ protected:
     Module1 atFirstPause;
 
     // Deals from a known shuffle and stops the game at the first computer pause, keeping the
-    // record as the deal and the first turn advance left it.
+    // record as the deal and the first turn advance left it. The table starts as a long game
+    // may leave it, every slot shown and every call mark up, so that what the deal hides and
+    // clears is seen to be its doing.
     void dealAndStop(const std::vector<int>& order) {
+        for (int p = 0; p < kSeats; ++p) {
+            for (int s = 0; s < kRowSlots; ++s)
+                table.setVisible({rowOf(p), s}, true);
+            table.setCaption({Element::callMark, p}, text::kHidden);
+        }
         random.scriptDeck(order);
         table.duringPause.push_back([this] {
             atFirstPause = m;
@@ -58,27 +65,27 @@ TEST_F(DealTest, PaintsTheHumanFaceUpAndTheComputersFaceDown) {
                            {"D4", kWhite, kBlack}, {"7", kRed, kWhite},   {"1", kBlue, kWhite},
                            {"5", kGreen, kBlack}};
     for (int s = 0; s < 7; ++s) {
-        const LabelState& slot = table.at({Element::player1, s});
-        EXPECT_EQ(slot.caption, human[s].caption) << s;
-        EXPECT_EQ(slot.back, human[s].back) << s;
-        EXPECT_EQ(slot.text, human[s].text) << s;
-        EXPECT_TRUE(slot.visible) << s;
+        const Label slot{Element::player1, s};
+        EXPECT_EQ(table.caption(slot), human[s].caption) << s;
+        EXPECT_EQ(table.back(slot), human[s].back) << s;
+        EXPECT_EQ(table.text(slot), human[s].text) << s;
+        EXPECT_TRUE(table.visible(slot)) << s;
     }
     for (int p = 0; p < 4; ++p)
         for (int s = 7; s < 25; ++s)
-            EXPECT_FALSE(table.at({rowOf(p), s}).visible);
+            EXPECT_FALSE(table.visible({rowOf(p), s}));
     for (int p = 1; p < 4; ++p)
         for (int s = 0; s < 7; ++s) {
-            const LabelState& slot = table.at({rowOf(p), s});
-            EXPECT_EQ(slot.caption, "Zorbin");
-            EXPECT_EQ(slot.back, kGrey);
-            EXPECT_TRUE(slot.visible);
+            const Label slot{rowOf(p), s};
+            EXPECT_EQ(table.caption(slot), "Zorbin");
+            EXPECT_EQ(table.back(slot), kGrey);
+            EXPECT_TRUE(table.visible(slot));
         }
     // A wild turned up keeps the colour of its block on the discard top.
-    const LabelState& ba = table.at({Element::ba});
-    EXPECT_EQ(ba.caption, "W");
-    EXPECT_EQ(ba.back, kYellow);
-    EXPECT_EQ(ba.text, kBlack);
+    const Label ba{Element::ba};
+    EXPECT_EQ(table.caption(ba), "W");
+    EXPECT_EQ(table.back(ba), kYellow);
+    EXPECT_EQ(table.text(ba), kBlack);
 }
 
 struct FirstCard {
@@ -146,6 +153,26 @@ TEST_F(DealTest, StartIsIgnoredWhileAGameIsOnEvenDuringAPause) {
     });
     g2.mnuStartClick();
     EXPECT_EQ(nested, 1);
+}
+
+// The pointer is busy from the deal through the computer players' first round and normal once
+// the deal has run, whether that round hands seat 0 the turn or the program closes in it.
+TEST_F(DealTest, TheBusyPointerIsOffOnceTheDealHasRun) {
+    for (const bool closeInTheRound : {false, true}) {
+        SCOPED_TRACE(closeInTheRound ? "closing in the first pause" : "seat 0 on turn");
+        m = Module1{};
+        table = FakeTable{};
+        random.scriptDeck(deckGiving({0, 1, 2, 3, 4, 5, 6}, 20));
+        std::vector<bool> busyInPauses;
+        table.everyPause = [&] {
+            busyInPauses.push_back(table.busy);
+            table.isClosing = closeInTheRound;
+        };
+        game.mnuStartClick();
+        EXPECT_EQ(m.turn, closeInTheRound ? 1 : 0);
+        EXPECT_EQ(busyInPauses, std::vector<bool>(closeInTheRound ? 1 : 3, true));
+        EXPECT_FALSE(table.busy);
+    }
 }
 
 TEST_F(DealTest, ASecondGameKeepsTheScores) {

@@ -11,6 +11,14 @@ protected:
         hand(2, {32, 33});
         hand(3, {34, 35});
     }
+    // A hand of `count` cards, none of them red: the blue 0 to 8, then the green cards from
+    // the 0 on.
+    static std::vector<int> longHand(int count) {
+        std::vector<int> cards;
+        for (int i = 0; i < count; ++i)
+            cards.push_back(i < 9 ? 15 + i : 36 + i);
+        return cards;
+    }
     int questions() const {
         int n = 0;
         for (const auto& line : table.log)
@@ -60,10 +68,10 @@ TEST_F(DrawTest, ANonFittingCardIsNotOfferedAndADrawnWildIsWhite) {
     table.answers = {Answer::No};
     game.drawCards(1); // the blue W fits anything
     EXPECT_EQ(questions(), 1);
-    const LabelState& slot = table.at({Element::player1, 2});
-    EXPECT_EQ(slot.caption, "W");
-    EXPECT_EQ(slot.back, kWhite);
-    EXPECT_EQ(slot.text, kBlack);
+    const Label slot{Element::player1, 2};
+    EXPECT_EQ(table.caption(slot), "W");
+    EXPECT_EQ(table.back(slot), kWhite);
+    EXPECT_EQ(table.text(slot), kBlack);
 }
 
 TEST_F(DrawTest, AComputerPlaysAFittingDrawnCardWithoutAQuestionAndHidesOthers) {
@@ -77,7 +85,7 @@ TEST_F(DrawTest, AComputerPlaysAFittingDrawnCardWithoutAQuestionAndHidesOthers) 
     game.drawCards(1); // seat 2 draws the yellow 6, which does not fit the red 5
     EXPECT_EQ(m.hands[2][2], 36);
     EXPECT_EQ(table.caption({Element::player3, 2}), "Zorbin");
-    EXPECT_EQ(table.at({Element::player3, 2}).back, kGrey);
+    EXPECT_EQ(table.back({Element::player3, 2}), kGrey);
     EXPECT_EQ(m.turn, 3);
 }
 
@@ -112,10 +120,7 @@ TEST_F(DrawTest, TheStockIsRebuiltInTheMiddleOfAPenalty) {
 TEST_F(DrawTest, AFullHandStopsTheDrawAndDropsTheRest) {
     m.topCard = 42;
     m.drawPenalty = 4;
-    std::vector<int> cards;
-    for (int i = 0; i < 23; ++i)
-        cards.push_back(i < 9 ? 15 + i : 36 + i);
-    hand(0, cards);
+    hand(0, longHand(23));
     stock({1, 2, 3, 4, 5});
     game.drawCards(1);
     EXPECT_EQ(m.handCount[0], 25);
@@ -126,9 +131,7 @@ TEST_F(DrawTest, AFullHandStopsTheDrawAndDropsTheRest) {
 }
 
 TEST_F(DrawTest, AtTwentyFiveCardsTheOfferConcernsTheLastCardHeld) {
-    std::vector<int> cards;
-    for (int i = 0; i < 24; ++i)
-        cards.push_back(i < 9 ? 15 + i : 36 + i);
+    std::vector<int> cards = longHand(24);
     cards.push_back(3); // a red 3 in slot 24 fits the red 7
     hand(0, cards);
     stock({1, 2});

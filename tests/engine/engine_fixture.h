@@ -31,14 +31,7 @@ protected:
     }
 
     // A game in progress with `top` on the discard pile and `seat` to move.
-    void position(int top, int seat = 0) {
-        m.gameOn = 1;
-        m.topCard = static_cast<CardId>(top);
-        m.turn = seat;
-        m.direction = 0;
-        m.drawPenalty = 1;
-        m.effectPending = 0;
-    }
+    void position(int top, int seat = 0) { givePosition(m, top, seat); }
 
     std::vector<int> handOf(int seat) const {
         return {m.hands[seat].begin(), m.hands[seat].begin() + m.handCount[seat]};

@@ -10,7 +10,7 @@ TEST_F(EngineTest, RemoveCardClosesTheGapAndRepaintsOnlyTheMovedCards) {
     game.removeCard(1);
     EXPECT_EQ(handOf(0), (std::vector<int>{3, 40, 59, 7, 16, 50}));
     EXPECT_EQ(m.hands[0][6], kNoCard);
-    EXPECT_FALSE(table.at({Element::player1, 6}).visible);
+    EXPECT_FALSE(table.visible({Element::player1, 6}));
     EXPECT_EQ(table.caption({Element::player1, 0}), "before"); // not repainted
     struct Want {
         const char* caption;
@@ -22,11 +22,11 @@ TEST_F(EngineTest, RemoveCardClosesTheGapAndRepaintsOnlyTheMovedCards) {
                          {"1", kBlue, kWhite},
                          {"5", kGreen, kBlack}};
     for (int s = 1; s <= 5; ++s) {
-        const LabelState& slot = table.at({Element::player1, s});
-        EXPECT_EQ(slot.caption, want[s - 1].caption) << s;
-        EXPECT_EQ(slot.back, want[s - 1].back) << s;
-        EXPECT_EQ(slot.text, want[s - 1].text) << s;
-        EXPECT_TRUE(slot.visible) << s;
+        const Label slot{Element::player1, s};
+        EXPECT_EQ(table.caption(slot), want[s - 1].caption) << s;
+        EXPECT_EQ(table.back(slot), want[s - 1].back) << s;
+        EXPECT_EQ(table.text(slot), want[s - 1].text) << s;
+        EXPECT_TRUE(table.visible(slot)) << s;
     }
 }
 
@@ -37,7 +37,7 @@ TEST_F(EngineTest, RemoveCardEdgesOfTheRow) {
     game.removeCard(2); // the last card: nothing moves
     EXPECT_EQ(handOf(0), (std::vector<int>{3, 4}));
     EXPECT_EQ(table.caption({Element::player1, 0}), "kept");
-    EXPECT_FALSE(table.at({Element::player1, 2}).visible);
+    EXPECT_FALSE(table.visible({Element::player1, 2}));
 
     std::vector<int> full;
     for (int i = 0; i < 25; ++i)
@@ -49,7 +49,7 @@ TEST_F(EngineTest, RemoveCardEdgesOfTheRow) {
     EXPECT_EQ(m.hands[1][23], 44);
     EXPECT_EQ(m.hands[1][24], kNoCard);
     EXPECT_EQ(m.hands[1][25], kNoCard);
-    EXPECT_FALSE(table.at({Element::player2, 24}).visible);
+    EXPECT_FALSE(table.visible({Element::player2, 24}));
 }
 
 TEST_F(EngineTest, RemoveCardInsideTheComputerLoopRepaintsFaceDown) {
@@ -58,10 +58,10 @@ TEST_F(EngineTest, RemoveCardInsideTheComputerLoopRepaintsFaceDown) {
     hand(2, {3, 28, 16, 50});
     game.removeCard(0);
     for (int s = 0; s < 3; ++s) {
-        const LabelState& slot = table.at({Element::player3, s});
-        EXPECT_EQ(slot.caption, "Zorbin");
-        EXPECT_EQ(slot.back, kGrey);
-        EXPECT_EQ(slot.text, kBlack);
+        const Label slot{Element::player3, s};
+        EXPECT_EQ(table.caption(slot), "Zorbin");
+        EXPECT_EQ(table.back(slot), kGrey);
+        EXPECT_EQ(table.text(slot), kBlack);
     }
 }
 
@@ -73,9 +73,9 @@ TEST_F(EngineTest, ShowCardTextColourFollowsTheBackColour) {
         m.cardColour = back;
         m.cardFace = "x";
         game.showCard(4);
-        EXPECT_EQ(table.at({Element::player4, 4}).text, text);
-        EXPECT_EQ(table.at({Element::player4, 4}).back, back);
-        EXPECT_TRUE(table.at({Element::player4, 4}).visible);
+        EXPECT_EQ(table.text({Element::player4, 4}), text);
+        EXPECT_EQ(table.back({Element::player4, 4}), back);
+        EXPECT_TRUE(table.visible({Element::player4, 4}));
     }
 }
 

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EffectCase{"reverse", 10, {{Kind::Reversed, 0}, {Kind::TurnTo, 3, 10, 0}}},
                       EffectCase{
                           "drawTwo", 12, {{Kind::StackGrew, 0, 12, 2}, {Kind::TurnTo, 1, 12, 2}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(EngineTest, AWildTellsTheColourChosenAndTheTopAsReCoded) {
     position(7, 0);
@@ -138,20 +138,20 @@ TEST_F(EngineTest, TheRulesSayWhichCardEachLabelShows) {
     table.duringPause.push_back([this] { table.isClosing = true; });
     game.mnuStartClick();
     for (int slot = 0; slot < 7; ++slot) {
-        EXPECT_EQ(table.at({Element::player1, slot}).card, m.hands[0][slot]) << slot;
+        EXPECT_EQ(table.card({Element::player1, slot}), m.hands[0][slot]) << slot;
         for (int seat = 1; seat < 4; ++seat)
-            EXPECT_EQ(table.at({rowOf(seat), slot}).card, kNoCard) << seat << " " << slot;
+            EXPECT_EQ(table.card({rowOf(seat), slot}), kNoCard) << seat << " " << slot;
     }
-    EXPECT_EQ(table.at({Element::ba}).card, 20);
+    EXPECT_EQ(table.card({Element::ba}), 20);
 
     table.isClosing = false;
     position(7, 0);
     hand(0, {13, 40, 41});
     table.colours = {ColourChoice::Green};
     game.playCard(0);
-    EXPECT_EQ(table.at({Element::ba}).card, 58);         // the wild, re-coded to green's block
-    EXPECT_EQ(table.at({Element::player1, 0}).card, 40); // the row closed up
-    EXPECT_EQ(table.at({Element::player1, 1}).card, 41);
+    EXPECT_EQ(table.card({Element::ba}), 58);         // the wild, re-coded to green's block
+    EXPECT_EQ(table.card({Element::player1, 0}), 40); // the row closed up
+    EXPECT_EQ(table.card({Element::player1, 1}), 41);
 }
 
 } // namespace

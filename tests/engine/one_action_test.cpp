@@ -116,6 +116,16 @@ TEST_F(OneAction, NothingActsWhileTheAboutBoxIsOpenBetweenTurns) {
     EXPECT_EQ(handOf(0), (std::vector<int>{3, 40}));
 }
 
+// Between games no game is on to refuse a start clicked behind the About box: only the open
+// window keeps it from dealing.
+TEST_F(OneAction, NoDealWhileTheAboutBoxIsOpenBetweenGames) {
+    clickEverythingWhileOpen();
+    game.mnuHelpAboutClick();
+    EXPECT_EQ(windowsSeen, 1);
+    EXPECT_EQ(m.gameOn, 0);
+    EXPECT_EQ(random.reseeds, 0);
+}
+
 TEST_F(OneAction, ClicksAfterAnActionHasEndedAreHeardAgain) {
     position(7, 0);
     hand(0, {40, 3});

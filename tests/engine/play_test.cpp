@@ -34,7 +34,7 @@ TEST_F(EngineTest, APlayedCardGoesOnTopAndThePlayPassesTheTurn) {
     EXPECT_EQ(m.playedCount, 1);
     EXPECT_EQ(handOf(0), (std::vector<int>{40, 5}));
     EXPECT_EQ(table.caption({Element::ba}), "7");
-    EXPECT_EQ(table.at({Element::ba}).back, kBlue);
+    EXPECT_EQ(table.back({Element::ba}), kBlue);
     EXPECT_EQ(m.turn, 1);
     EXPECT_EQ(m.effectPending, 0);
     EXPECT_EQ(m.challengeResult, 0);
@@ -66,7 +66,7 @@ TEST_F(EngineTest, ADrawFourOpensAStackAndAsksOnlyWhenTheHumanIsNext) {
     EXPECT_EQ(m.drawPenalty, 4);
     EXPECT_EQ(m.topCard, 44);
     EXPECT_EQ(table.caption({Element::drow}), "Ｄ４！！");
-    EXPECT_EQ(table.at({Element::ba}).back, kYellow);
+    EXPECT_EQ(table.back({Element::ba}), kYellow);
     EXPECT_EQ(table.caption({Element::ba}), "D4");
     for (const auto& line : table.log)
         EXPECT_EQ(line.find("ask:"), std::string::npos) << line;
@@ -102,8 +102,8 @@ TEST_F(EngineTest, TheHumansWildOpensTheColourDialog) {
         table.colours = {c.choice};
         game.playCard(0);
         EXPECT_EQ(m.topCard, c.wantTop) << c.card;
-        EXPECT_EQ(table.at({Element::ba}).back, c.back) << c.card;
-        EXPECT_EQ(table.at({Element::ba}).text, c.text) << c.card;
+        EXPECT_EQ(table.back({Element::ba}), c.back) << c.card;
+        EXPECT_EQ(table.text({Element::ba}), c.text) << c.card;
         EXPECT_EQ(m.turn, 1);
     }
 }
@@ -114,6 +114,7 @@ TEST_F(EngineTest, TheLastCardEndsTheGameAndSettlesOnce) {
     hand(1, {5, 11, 14});
     hand(2, {0});
     hand(3, {20, 21});
+    table.setCaption({Element::callMark, 0}, text::kHidden); // up since seat 0 held one card
     table.log.clear();
     game.playCard(0);
     EXPECT_EQ(m.gameOn, 0);

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlayCase{"D4Fresh_Other", 14, 1, 33, false}, PlayCase{"D4Stack_D4", 14, 4, 44, true},
         PlayCase{"D4Stack8_D4", 14, 8, 29, true}, PlayCase{"D4Stack_RedD2", 14, 4, 12, false},
         PlayCase{"D4Stack_Red3", 14, 4, 3, false}, PlayCase{"D4Stack_W", 14, 4, 13, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace zorbin::test

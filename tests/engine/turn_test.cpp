@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NextTurnTable,
                                                     ""}, // after a drawn card played at once
                                            TurnCase{"WildDescending", 2, 1, 28, 1, 1, 1, ""},
                                            TurnCase{"NotACard", 2, 0, -1, 1, 2, 0, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TurnLabel, UsesAnIdeographicSpaceAndFullWidthDigits) {
     EXPECT_EQ(text::kTurnLabel[0], "プレーヤー\u3000\uFF11");

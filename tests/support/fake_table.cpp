@@ -1,6 +1,8 @@
 #include "tests/support/fake_table.h"
 
+#include <cstdio>
 #include <iterator>
+#include <stdexcept>
 
 namespace zorbin::test {
 
@@ -14,6 +16,18 @@ static_assert(std::size(kElementNames) == kElementCount);
 
 const char* answerName(Answer a) {
     return a == Answer::Yes ? "Yes" : "No";
+}
+
+std::string colourName(Rgb c) {
+    const std::pair<Rgb, const char*> named[] = {
+        {kRed, "red"},     {kBlue, "blue"},   {kYellow, "yellow"}, {kGreen, "green"},
+        {kWhite, "white"}, {kBlack, "black"}, {kGrey, "grey"}};
+    for (const auto& [colour, name] : named)
+        if (colour == c)
+            return name;
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", c.r, c.g, c.b);
+    return hex;
 }
 
 } // namespace
@@ -31,6 +45,47 @@ void FakeTable::setCaption(Label label, std::string_view text) {
     labels[key(label)].caption = std::string(text);
     if (!isRow(label.element))
         log.push_back(labelName(label) + " = " + std::string(text));
+}
+
+void FakeTable::setBackColour(Label label, Rgb colour) {
+    ++writes;
+    changeColour(label, labels[key(label)].back, colour, "back");
+}
+
+void FakeTable::setTextColour(Label label, Rgb colour) {
+    ++writes;
+    changeColour(label, labels[key(label)].text, colour, "text");
+}
+
+// A colour written again unchanged looks the same on the table, so only changes are logged.
+void FakeTable::changeColour(Label label, std::optional<Rgb>& now, Rgb colour, const char* which) {
+    if (now != colour)
+        colourLog.push_back(labelName(label) + " " + which + " " + colourName(colour));
+    now = colour;
+}
+
+template <class T>
+T FakeTable::read(Label label, std::optional<T> LabelState::*property, const char* what) const {
+    const auto found = labels.find(key(label));
+    if (found == labels.end() || !(found->second.*property))
+        throw std::logic_error(labelName(label) + ": " + what + " read but never written");
+    return *(found->second.*property);
+}
+
+std::string FakeTable::caption(Label label) const {
+    return read(label, &LabelState::caption, "caption");
+}
+Rgb FakeTable::back(Label label) const {
+    return read(label, &LabelState::back, "back colour");
+}
+Rgb FakeTable::text(Label label) const {
+    return read(label, &LabelState::text, "text colour");
+}
+bool FakeTable::visible(Label label) const {
+    return read(label, &LabelState::visible, "visibility");
+}
+CardId FakeTable::card(Label label) const {
+    return read(label, &LabelState::card, "card");
 }
 
 void FakeTable::message(std::string_view text) {

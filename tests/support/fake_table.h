@@ -6,35 +6,26 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace zorbin::test {
 
-// What a label of the fake window currently shows.
-struct LabelState {
-    std::string caption;
-    Rgb back = kWhite;
-    Rgb text = kBlack;
-    bool visible = false;
-    CardId card = kNoCard; // the card it shows, as the rules tell it; kNoCard face down
-};
-
 // A recording table: keeps the current state of every label, logs every message, question,
-// dialog and pause and every caption outside the card rows, answers from scripts, and runs
-// scripted actions during pauses and while a window is open.
+// dialog and pause and every caption outside the card rows, logs every change of a label's
+// colours apart, answers from scripts, and runs scripted actions during pauses and while a
+// window is open.
+//
+// A label property is read back only once something wrote it: reading one never written
+// throws, naming the label, so that no test can pass on what a fresh table happens to hold. A
+// test that means "the rules cleared this" paints a stale value first.
 class FakeTable final : public Table {
 public:
     void setCaption(Label label, std::string_view text) override;
-    void setBackColour(Label label, Rgb colour) override {
-        ++writes;
-        labels[key(label)].back = colour;
-    }
-    void setTextColour(Label label, Rgb colour) override {
-        ++writes;
-        labels[key(label)].text = colour;
-    }
+    void setBackColour(Label label, Rgb colour) override;
+    void setTextColour(Label label, Rgb colour) override;
     void setVisible(Label label, bool visible) override {
         ++writes;
         labels[key(label)].visible = visible;
@@ -49,14 +40,20 @@ public:
     void pause() override;
     bool closing() const override { return isClosing; }
 
-    const LabelState& at(Label label) { return labels[key(label)]; }
-    std::string caption(Label label) { return at(label).caption; }
+    // What a label shows now, as last written.
+    std::string caption(Label label) const;
+    Rgb back(Label label) const;
+    Rgb text(Label label) const;
+    bool visible(Label label) const;
+    CardId card(Label label) const; // as the rules told it; kNoCard face down
+
     std::vector<std::string> messages() const; // texts of the OK boxes, in order
 
     std::vector<std::string> log;
-    std::vector<Happening> told;      // what the rules told, in order
-    std::deque<Answer> answers;       // for questions; the default button when empty
-    std::deque<ColourChoice> colours; // for the colour dialog
+    std::vector<std::string> colourLog; // "ba back red": each change of a back or text colour
+    std::vector<Happening> told;        // what the rules told, in order
+    std::deque<Answer> answers;         // for questions; the default button when empty
+    std::deque<ColourChoice> colours;   // for the colour dialog
     ColourChoice unscriptedColour = ColourChoice::Closed;
     std::deque<std::function<void()>> duringPause; // one action per pause, in order
     std::function<void()> everyPause;              // run at every pause after the above
@@ -68,9 +65,21 @@ public:
     bool isClosing = false;
 
 private:
+    struct LabelState {
+        std::optional<std::string> caption;
+        std::optional<Rgb> back;
+        std::optional<Rgb> text;
+        std::optional<bool> visible;
+        std::optional<CardId> card;
+    };
+
     static std::pair<int, int> key(Label label) {
         return {static_cast<int>(label.element), label.index};
     }
+    template <class T>
+    T read(Label label, std::optional<T> LabelState::*property, const char* what) const;
+    void changeColour(Label label, std::optional<Rgb>& now, Rgb colour, const char* which);
+
     std::map<std::pair<int, int>, LabelState> labels;
 };
 
@@ -84,7 +93,9 @@ public:
     // Scripts the shuffle so that deck(i) = order[i].
     void scriptDeck(const std::vector<int>& order);
     // Scripts one draw that yields `value` for floor(r * n).
-    void scriptPick(int value, int n) { values.push_back((value + 0.5f) / static_cast<float>(n)); }
+    void scriptPick(int value, int n) {
+        values.push_back((static_cast<float>(value) + 0.5f) / static_cast<float>(n));
+    }
 
     std::deque<float> values;
     int reseeds = 0;
