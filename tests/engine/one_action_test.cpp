@@ -147,11 +147,12 @@ TEST_F(EngineTest, AWildPlayedAsTheProgramClosesShowsNoDialogAndKeepsItsColour) 
         EXPECT_EQ(line.find("colour dialog"), std::string::npos) << line;
 }
 
+// A build with assertions stops at the breach of the contract; one without them touches nothing.
 TEST_F(EngineTest, RemovingACardForASeatWithoutARowTouchesNoLabel) {
     position(7, 4);
     hand(4, {3, 5});
     const Module1 before = m;
-    game.removeCard(0);
+    EXPECT_DEBUG_DEATH(game.removeCard(0), "the seat on turn has no row");
     EXPECT_EQ(table.writes, 0);
     EXPECT_EQ(m, before);
 }
