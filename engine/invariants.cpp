@@ -1,5 +1,6 @@
 #include "engine/invariants.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace zorbin {
@@ -9,7 +10,7 @@ namespace {
 // Each check answers with the breach it found, or nothing; texts are built only for a breach.
 class Checker {
 public:
-    explicit Checker(const Module1& state) : state(state) {}
+    explicit Checker(const Module1& record) : state(record) {}
 
     std::string firstBreach() {
         if (state.deckTop < -1 || state.deckTop >= kCardCount)
@@ -75,6 +76,94 @@ std::string invariantViolation(const Module1& state) {
     if (state.gameOn != 1)
         return {};
     return Checker(state).firstBreach();
+}
+
+namespace {
+
+// The ids of `cards`, one bit each; false when one is no card or comes twice.
+template <class Cards> bool collectIds(const Cards& cards, int count, std::uint64_t& ids) {
+    ids = 0;
+    for (int i = 0; i < count; ++i) {
+        const int id = cards[static_cast<std::size_t>(i)];
+        if (!isCard(id) || (ids >> id & 1u))
+            return false;
+        ids |= std::uint64_t{1} << id;
+    }
+    return true;
+}
+
+} // namespace
+
+bool InvariantWatch::holds(const Module1& state) {
+    if (state.gameOn != 1) {
+        seen = false;
+        return true;
+    }
+    bool ok = state.deckTop >= -1 && state.deckTop < kCardCount && state.turn >= 0 &&
+              state.turn <= 3 && (state.direction == 0 || state.direction == 1) &&
+              state.drawPenalty >= 1 && state.effectPending == 0;
+    for (int p = 0; p < kSeats && ok; ++p)
+        ok = lookAtSeat(state, p);
+    ok = ok && lookAtStock(state);
+    // Distinct across hands and stock: no id in two of them.
+    std::uint64_t all = stockIds;
+    int inHands = 0;
+    for (const Seat& seat : seats) {
+        ok = ok && (all & seat.ids) == 0;
+        all |= seat.ids;
+        inHands += seat.count;
+    }
+    ok = ok && inHands + state.deckTop + 1 + state.playedCount + 1 == kCardCount;
+    seen = ok;
+    return ok;
+}
+
+// Packed: ids in the first handCount slots, distinct, every later slot empty.
+bool InvariantWatch::lookAtSeat(const Module1& state, int p) {
+    static constexpr auto kEmptyRow = [] {
+        std::array<CardId, kHandSlots> row{};
+        row.fill(kNoCard);
+        return row;
+    }();
+    Seat& seat = seats[static_cast<std::size_t>(p)];
+    const auto& hand = state.hands[static_cast<std::size_t>(p)];
+    const int count = state.handCount[static_cast<std::size_t>(p)];
+    if (seen && count == seat.count && hand == seat.hand) {
+        seat.changed = 0;
+        return true;
+    }
+    std::uint64_t ids = 0;
+    if (count < 0 || count > kRowSlots || !collectIds(hand, count, ids) ||
+        !std::equal(hand.begin() + count, hand.end(), kEmptyRow.begin()))
+        return false;
+    // Past both counts both hands are empty: the one seen held too.
+    std::uint32_t changed = seen ? 0 : (1u << kHandSlots) - 1;
+    if (seen)
+        for (int s = 0, last = std::max(count, seat.count); s < last; ++s)
+            changed |=
+                (hand[static_cast<std::size_t>(s)] != seat.hand[static_cast<std::size_t>(s)] ? 1u
+                                                                                             : 0u)
+                << s;
+    seat = {hand, count, ids, changed};
+    return true;
+}
+
+// Between a deal or a reshuffle and the next, the stock only loses cards from its top: what is
+// left of it was looked at already.
+bool InvariantWatch::lookAtStock(const Module1& state) {
+    const int top = state.deckTop;
+    const auto left = state.deck.begin() + (top + 1);
+    if (seen && top <= stockTop && std::equal(state.deck.begin(), left, stock.begin())) {
+        for (int i = top + 1; i <= stockTop; ++i)
+            stockIds &= ~(std::uint64_t{1} << stock[static_cast<std::size_t>(i)]);
+        stockTop = top;
+        return true;
+    }
+    if (!collectIds(state.deck, top + 1, stockIds))
+        return false;
+    std::copy(state.deck.begin(), left, stock.begin());
+    stockTop = top;
+    return true;
 }
 
 } // namespace zorbin
