@@ -3,6 +3,7 @@
 #include "engine/game.h"
 #include "engine/module1.h"
 #include "engine/random_source.h"
+#include "engine/rule_queries.h"
 #include "tools/checking_table.h"
 
 #include <benchmark/benchmark.h>
@@ -23,12 +24,7 @@ struct QuietGame {
 void playToTheEnd(Module1& state, Game& game) {
     game.mnuStartClick();
     while (state.gameOn == 1) {
-        int chosen = -1;
-        for (int s = 0; s < state.handCount[0] && chosen < 0; ++s) {
-            game.checkPlay(s);
-            if (state.cannotPlay == 0)
-                chosen = s;
-        }
+        const int chosen = firstPlayable(state, 0);
         if (chosen >= 0)
             game.cardClick(Element::player1, chosen);
         else

@@ -4,7 +4,7 @@
 // Seat 0 clicks its first playable card, else the pile; boxes take their default button and
 // the colour dialog a colour in turn.
 #include "app/program.h"
-#include "tools/checking_table.h"
+#include "engine/rule_queries.h"
 #include "ui/color_dialog.h"
 
 #include <QApplication>
@@ -29,20 +29,6 @@ double residentMb() {
         std::fclose(f);
     }
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
-}
-
-// The first slot of seat 0 the rules would take, judged on a copy of the record.
-int firstPlayable(const Module1& state) {
-    Module1 copy = state;
-    tools::CheckingTable silent;
-    SeededRandom unused(0);
-    Game probe(copy, silent, unused);
-    for (int s = 0; s < copy.handCount[0]; ++s) {
-        probe.checkPlay(s);
-        if (copy.cannotPlay == 0)
-            return s;
-    }
-    return -1;
 }
 
 } // namespace
@@ -102,7 +88,7 @@ int main(int argc, char* argv[]) {
             QTest::mouseClick(bar, Qt::LeftButton, {},
                               bar->actionGeometry(window.mnuStart()).center());
         } else if (state.turn == 0) {
-            const int slot = firstPlayable(state);
+            const int slot = firstPlayable(state, 0);
             QWidget* target =
                 slot >= 0 ? window.label({Element::player1, slot}) : window.label({Element::yama});
             QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(3, 10));
