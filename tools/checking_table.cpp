@@ -3,8 +3,18 @@
 #include "engine/texts.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace zorbin::tools {
+
+namespace {
+
+// The engine's texts are static, so the same text is mostly the same characters.
+bool sameText(std::string_view a, std::string_view b) {
+    return (a.data() == b.data() && a.size() == b.size()) || a == b;
+}
+
+} // namespace
 
 void CheckingTable::setCaption(Label label, std::string_view text) {
     // A draw, and only a draw, clears the announcement and then at once the call mark. The
@@ -15,7 +25,7 @@ void CheckingTable::setCaption(Label label, std::string_view text) {
         drawBegins();
     if (isRow(label.element)) {
         rows[static_cast<int>(label.element)][label.index].caption = text;
-        touch(label.element);
+        touch(label);
     } else if (label.element == Element::Label5) {
         ++turnsPassed;
     }
@@ -33,11 +43,11 @@ void CheckingTable::drawBegins() {
         ++emptyStockDraws;
 }
 
-void CheckingTable::setBackColour(Label label, Rgb colour) {
+void CheckingTable::setBackColour(Label label, Rgb back) {
     drowJustCleared = false;
     if (isRow(label.element)) {
-        rows[static_cast<int>(label.element)][label.index].back = colour;
-        touch(label.element);
+        rows[static_cast<int>(label.element)][label.index].back = back;
+        touch(label);
     }
 }
 
@@ -45,7 +55,7 @@ void CheckingTable::setVisible(Label label, bool visible) {
     drowJustCleared = false;
     if (isRow(label.element)) {
         rows[static_cast<int>(label.element)][label.index].visible = visible;
-        touch(label.element);
+        touch(label);
     }
 }
 
@@ -74,45 +84,56 @@ void CheckingTable::pause() {
         onPause();
 }
 
-std::string CheckingTable::rowViolation(const Module1& state) {
-    for (int p = 0; p < kSeats; ++p) {
-        const bool changed = (dirty >> p & 1u) || state.handCount[p] != countLookedAt[p] ||
-                             state.hands[p] != lookedAt[p];
-        if (!changed)
-            continue;
-        std::string broken = checkRow(state, p);
-        if (!broken.empty())
-            return broken;
-        lookedAt[p] = state.hands[p];
-        countLookedAt[p] = state.handCount[p];
+std::string CheckingTable::violation(const Module1& state) {
+    if (!watch.holds(state)) {
+        std::string why = invariantViolation(state);
+        return why.empty() ? "the invariant watch and its explaining checker disagree" : why;
     }
-    dirty = 0;
+    return state.gameOn == 1 ? rowViolation(state) : std::string();
+}
+
+// A slot shows what it did at the last look unless it was painted since; what it must show
+// changes only with its card, since the hands are packed.
+std::string CheckingTable::rowViolation(const Module1& state) {
+    constexpr std::uint32_t kRow = (1u << kRowSlots) - 1;
+    for (int p = 0; p < kSeats; ++p) {
+        std::uint32_t slots = (painted[static_cast<std::size_t>(p)] | watch.changedSlots(p)) & kRow;
+        for (; slots != 0; slots &= slots - 1) {
+            const int s = std::countr_zero(slots);
+            const SlotFault fault = slotFault(state, p, s);
+            if (fault == SlotFault::None)
+                continue;
+            static constexpr const char* kFaultText[] = {"", " is hidden but holds a card",
+                                                         " shows no card", " does not show card ",
+                                                         " shows a computer's card face up"};
+            std::string broken = "row " + std::to_string(p + 1) + " slot " + std::to_string(s) +
+                                 kFaultText[static_cast<int>(fault)];
+            if (fault == SlotFault::WrongCard)
+                broken += std::to_string(state.hands[p][s]);
+            return broken;
+        }
+    }
+    painted = {};
     return {};
 }
 
-std::string CheckingTable::checkRow(const Module1& state, int p) const {
-    const auto where = [p](int s) {
-        return "row " + std::to_string(p + 1) + " slot " + std::to_string(s);
-    };
-    for (int s = 0; s < kRowSlots; ++s) {
-        const Slot& slot = rows[p][s];
-        const bool holds = s < state.handCount[p];
-        if (slot.visible != holds)
-            return where(s) + (holds ? " is hidden but holds a card" : " shows no card");
-        if (!holds)
-            continue;
-        const int id = state.hands[p][s];
-        if (p == 0) {
-            const int kind = id % kKindsPerColour;
-            const bool wild = kind == kKindWild || kind == kKindDrawFour;
-            const Rgb back = wild ? kWhite : kBlockColours[id / kKindsPerColour];
-            if (slot.caption != kFaces[kind] || slot.back != back)
-                return where(s) + " does not show card " + std::to_string(id);
-        } else if (slot.caption != text::kHidden || slot.back != kGrey) {
-            return where(s) + " shows a computer's card face up";
-        }
+CheckingTable::SlotFault CheckingTable::slotFault(const Module1& state, int p, int s) const {
+    const Slot& slot = rows[p][s];
+    const bool holds = s < state.handCount[p];
+    if (slot.visible != holds)
+        return holds ? SlotFault::HiddenHolding : SlotFault::ShownEmpty;
+    if (!holds)
+        return SlotFault::None;
+    const int id = state.hands[p][s];
+    if (p == 0) {
+        const int kind = kindOf(id);
+        const bool wild = kind == kKindWild || kind == kKindDrawFour;
+        const Rgb back = wild ? kWhite : kBlockColours[blockOf(id)];
+        return sameText(slot.caption, kFaces[kind]) && slot.back == back ? SlotFault::None
+                                                                         : SlotFault::WrongCard;
     }
-    return {};
+    return sameText(slot.caption, text::kHidden) && slot.back == kGrey ? SlotFault::None
+                                                                       : SlotFault::FaceUp;
 }
 
 } // namespace zorbin::tools

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/invariants.h"
 #include "engine/module1.h"
 #include "engine/table.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,7 +27,7 @@ public:
     };
 
     void setCaption(Label label, std::string_view text) override;
-    void setBackColour(Label label, Rgb colour) override;
+    void setBackColour(Label label, Rgb back) override;
     void setTextColour(Label, Rgb) override {}
     void setVisible(Label label, bool visible) override;
     void message(std::string_view text) override;
@@ -38,10 +40,12 @@ public:
     void pause() override;
     bool closing() const override { return isClosing; }
 
-    // Whether every row shows its hand: slots up to the count visible, the rest hidden, the
-    // human's cards face up as dealt and drawn, the computers' face down. A row is looked at
-    // again only when it was painted or its hand changed since the last look.
-    std::string rowViolation(const Module1& state);
+    // What is broken in `state` between two actions, or an empty text: the record's
+    // invariants, and, while a game is on, whether every row shows its hand (slots up to the
+    // count visible, the rest hidden, the human's cards face up as dealt and drawn, the
+    // computers' face down). Only what changed since the last call is looked at: the hands
+    // and stock the invariant watch sees changed, and the slots painted or whose card changed.
+    std::string violation(const Module1& state);
 
     std::function<Answer(std::string_view text, Answer defaultButton)> answer;
     std::function<ColourChoice()> colour;
@@ -57,16 +61,21 @@ public:
     long emptyStockDraws = 0; // draws stopped because the stock was empty and nothing buried
 
 private:
-    std::string checkRow(const Module1& state, int seat) const;
-    void touch(Element row) { dirty |= 1u << static_cast<int>(row); }
+    enum class SlotFault { None, HiddenHolding, ShownEmpty, WrongCard, FaceUp };
+
+    std::string rowViolation(const Module1& state);
+    SlotFault slotFault(const Module1& state, int seat, int slot) const;
+    void touch(Label label) {
+        painted[static_cast<std::size_t>(label.element)] |= 1u << label.index;
+    }
 
     void drawBegins();
 
     std::array<std::array<Slot, kRowSlots>, kSeats> rows{};
     bool drowJustCleared = false;
-    unsigned dirty = 0xF;
-    std::array<std::array<CardId, 26>, kSeats> lookedAt{}; // the hands at the last look
-    std::array<int, kSeats> countLookedAt{};
+    InvariantWatch watch;
+    std::array<std::uint32_t, kSeats>
+        painted{}; // the slots of each row painted since the last look
 };
 
 } // namespace zorbin::tools

@@ -1,7 +1,6 @@
 #include "tools/event_driver.h"
 
 #include "engine/game.h"
-#include "engine/invariants.h"
 #include "engine/module1.h"
 #include "engine/random_source.h"
 #include "tools/checking_table.h"
@@ -15,7 +14,7 @@ namespace {
 // The input read from the front; zeros once it is used up.
 class Bytes {
 public:
-    Bytes(const std::uint8_t* data, std::size_t size) : data(data), size(size) {}
+    Bytes(const std::uint8_t* input, std::size_t length) : data(input), size(length) {}
     bool empty() const { return next >= size; }
     std::uint8_t take() { return empty() ? 0 : data[next++]; }
     std::uint32_t take32() {
@@ -87,10 +86,6 @@ const char* nameOf(Event event) {
     return "the start of closing";
 }
 
-int wrapSeat(int seat) {
-    return (seat % kSeats + kSeats) % kSeats;
-}
-
 // The seat to move after seat 0 lays a card of `kind` while play goes in `direction`.
 int seatAfterLaying(int kind, int direction) {
     const int step = direction == 0 ? 1 : -1;
@@ -148,9 +143,7 @@ private:
     [[noreturn]] static void broken(const std::string& what) { throw Broken{what}; }
 
     void checkRecord(const char* when) {
-        std::string what = invariantViolation(state);
-        if (what.empty() && state.gameOn == 1)
-            what = table.rowViolation(state);
+        const std::string what = table.violation(state);
         if (!what.empty())
             broken(std::string(when) + ": " + what);
     }
@@ -171,13 +164,13 @@ private:
         return {row, static_cast<int>(bytes.take() % 28) - 1};
     }
 
-    void sendEvent(Event event, Click click) {
-        switch (event) {
+    void sendEvent(Event sent, Click at) {
+        switch (sent) {
         case Event::Start:
             game.mnuStartClick();
             break;
         case Event::Card:
-            game.cardClick(rowOf(click.row), click.slot);
+            game.cardClick(rowOf(at.row), at.slot);
             break;
         case Event::Pile:
             game.yamaClick();
@@ -201,12 +194,12 @@ private:
         if (!(b & 0x80))
             return false;
         injecting = true;
-        const Module1 before = state;
+        const Module1 untouched = state;
         const Event stray = eventOf(b);
         sendEvent(stray, stray == Event::Card ? takeClick() : Click{});
         ++report.injected;
         injecting = false;
-        if (!(state == before))
+        if (!(state == untouched))
             broken(std::string("an event that arrived during ") + what + " changed the game");
         return table.isClosing;
     }
