@@ -22,8 +22,8 @@ void placeFrame(QWidget& window, const QRect& target, const QMarginsF& margins) 
 // Places the window again, once, if the frame it gets differs from the one it was placed for.
 class Recentring final : public QObject {
 public:
-    Recentring(QWidget& window, const QRect& target, const QMargins& assumed)
-        : QObject(&window), target(target), assumed(assumed) {
+    Recentring(QWidget& window, const QRect& area, const QMargins& expected)
+        : QObject(&window), target(area), assumed(expected) {
         window.installEventFilter(this);
     }
 

@@ -22,7 +22,7 @@ const QColor kOutline(40, 40, 40);
 // sends every offered size to the server for every window.
 class DrawnIcon final : public QIconEngine {
 public:
-    explicit DrawnIcon(void (*draw)(QPainter&)) : draw(draw) {}
+    explicit DrawnIcon(void (*drawing)(QPainter&)) : draw(drawing) {}
     QIconEngine* clone() const override { return new DrawnIcon(draw); }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {

@@ -28,8 +28,7 @@ QString toQString(std::string_view text) {
 
 } // namespace
 
-QtTable::QtTable(FrmTable& window, int pauseMilliseconds)
-    : window(window), pauseMilliseconds(pauseMilliseconds) {
+QtTable::QtTable(FrmTable& tableWindow, int pause) : window(tableWindow), pauseMilliseconds(pause) {
     connect(&window, &FrmTable::closeRequested, this, [this] {
         closingDown = true;
         emit stopWaiting();

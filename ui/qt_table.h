@@ -18,8 +18,8 @@ class FrmTable;
 class QtTable final : public QObject, public Table {
     Q_OBJECT
 public:
-    // pauseMilliseconds: the length of the computer players' pause; tests shorten it.
-    explicit QtTable(FrmTable& window, int pauseMilliseconds = 1000);
+    // pause: the length of the computer players' pause in milliseconds; tests shorten it.
+    explicit QtTable(FrmTable& tableWindow, int pause = 1000);
 
     void setCaption(Label label, std::string_view text) override;
     void setBackColour(Label label, Rgb colour) override;
@@ -31,7 +31,7 @@ public:
     void showAbout() override;
     void showsCard(Label label, CardId card) override;
     void tell(const Happening& happening) override;
-    void setBusy(bool busy) override;
+    void setBusy(bool on) override;
     void pause() override;
     bool closing() const override { return closingDown; }
 

@@ -10,8 +10,8 @@
 
 namespace zorbin::ui {
 
-TableMessageBox::TableMessageBox(QWidget& owner, std::string_view text)
-    : QMessageBox(&owner), owner(owner) {
+TableMessageBox::TableMessageBox(QWidget& tableWindow, std::string_view text)
+    : QMessageBox(&tableWindow), owner(tableWindow) {
     setWindowFlags(kDialogFrame);
     setIcon(QMessageBox::NoIcon);
     setWindowTitle(QString::fromUtf8(view::text::kTitle));

@@ -10,7 +10,7 @@ namespace zorbin::ui {
 // shown, once it has sized itself to its text and before it is mapped.
 class TableMessageBox final : public QMessageBox {
 public:
-    TableMessageBox(QWidget& owner, std::string_view text);
+    TableMessageBox(QWidget& tableWindow, std::string_view text);
 
 protected:
     void showEvent(QShowEvent* event) override;

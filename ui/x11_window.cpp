@@ -79,8 +79,8 @@ std::set<xcb_window_t>& asked() {
 
 class DestroyWatch final : public QAbstractNativeEventFilter {
 public:
-    DestroyWatch(QWidget& window, std::function<void()> gone)
-        : window(window), gone(std::move(gone)) {}
+    DestroyWatch(QWidget& watched, std::function<void()> onGone)
+        : window(watched), gone(std::move(onGone)) {}
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t")

@@ -36,8 +36,8 @@ void LabelWindow::registerClass(HINSTANCE instance) {
     RegisterClassExW(&type);
 }
 
-LabelWindow::LabelWindow(HWND table, int id, const view::layout::LabelLayout& look, int seat)
-    : geometry(look.geometry), spoken(look.spoken), seat(seat), caption(look.caption),
+LabelWindow::LabelWindow(HWND table, int id, const view::layout::LabelLayout& look, int ofSeat)
+    : geometry(look.geometry), spoken(look.spoken), seat(ofSeat), caption(look.caption),
       shownCaption(widen(look.caption)), back(colourRef(look.back)), fore(startColour(look)),
       border(look.border), alignRight(look.alignRight), fontKind(look.font) {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(table, GWLP_HINSTANCE));

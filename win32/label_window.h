@@ -21,8 +21,8 @@ public:
     static void registerClass(HINSTANCE instance);
 
     // Made at the top of its siblings, so that a card lies over its left neighbour and takes
-    // the clicks where they overlap. `seat` is the seat the label belongs to, where it has one.
-    LabelWindow(HWND table, int id, const view::layout::LabelLayout& look, int seat);
+    // the clicks where they overlap. `ofSeat` is the seat the label belongs to, where it has one.
+    LabelWindow(HWND table, int id, const view::layout::LabelLayout& look, int ofSeat);
     LabelWindow(const LabelWindow&) = delete;
     LabelWindow& operator=(const LabelWindow&) = delete;
 

@@ -148,12 +148,12 @@ void TableWindow::show(int how) {
     UpdateWindow(window);
 }
 
-void TableWindow::setBusy(bool on) {
-    busy = on;
+void TableWindow::setBusy(bool waiting) {
+    busy = waiting;
     // Shown at once where the pointer is over the table, not only at its next move.
     POINT at;
     if (GetCursorPos(&at) && GetAncestor(WindowFromPoint(at), GA_ROOT) == window)
-        SetCursor(LoadCursorW(nullptr, on ? IDC_WAIT : IDC_ARROW));
+        SetCursor(LoadCursorW(nullptr, waiting ? IDC_WAIT : IDC_ARROW));
 }
 
 void TableWindow::labelClicked(int id) {

@@ -39,7 +39,7 @@ public:
     HWND handle() const { return window; }
     // Centred on the work area of its monitor, then shown.
     void show(int how);
-    void setBusy(bool busy);
+    void setBusy(bool waiting);
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);

@@ -12,8 +12,8 @@
 
 namespace zorbin::win32 {
 
-Win32Table::Win32Table(TableWindow& window, int pauseMilliseconds)
-    : window(window), pauseMilliseconds(pauseMilliseconds) {
+Win32Table::Win32Table(TableWindow& tableWindow, int pause)
+    : window(tableWindow), pauseMilliseconds(pause) {
     news = CreateWindowExW(
         0, L"STATIC", L"", WS_CHILD, 0, 0, 0, 0, window.handle(),
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::kNews)),

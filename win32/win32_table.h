@@ -15,8 +15,8 @@ class TableWindow;
 // more is shown.
 class Win32Table final : public Table {
 public:
-    // pauseMilliseconds: the length of the computer players' pause.
-    explicit Win32Table(TableWindow& window, int pauseMilliseconds = 1000);
+    // pause: the length of the computer players' pause in milliseconds.
+    explicit Win32Table(TableWindow& tableWindow, int pause = 1000);
 
     void setCaption(Label label, std::string_view text) override;
     void setBackColour(Label label, Rgb colour) override;

@@ -21,7 +21,7 @@ namespace {
 // a pause begun after it, or a play or draw that follows a pause that returned after it.
 class WatchingTable final : public Table {
 public:
-    explicit WatchingTable(Table& inner) : inner(inner) {}
+    explicit WatchingTable(Table& wrapped) : inner(wrapped) {}
     void setCaption(Label l, std::string_view t) override {
         // Every play and every draw begins by clearing the draw announcement.
         if (l.element == Element::drow && waitedAfterEnd) {

@@ -1,5 +1,5 @@
 // The table window as it stands at start, element by element.
-#include "ui/fonts.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/frm_table.h"
 
 #include <QAction>
@@ -10,7 +10,6 @@
 #include <QWindow>
 
 using zorbin::Element;
-using zorbin::ui::FrmTable;
 using zorbin::ui::TableLabel;
 
 namespace {
@@ -24,11 +23,9 @@ QRect twips(int left, int top, int width, int height) {
 
 } // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public QObject, private zorbin::test::TableWindowFixture {
     Q_OBJECT
 private:
-    FrmTable* window = nullptr;
-
     TableLabel* find(const QString& name) {
         static const QMap<QString, Element> elements = {
             {"player1", Element::player1}, {"player2", Element::player2},
@@ -39,20 +36,15 @@ private:
             {"drow", Element::drow}};
         if (name.startsWith("Label") && name != "Label5")
             return window->seatCaption(name.mid(5).toInt() - 1);
-        const int open = name.indexOf('(');
+        const qsizetype open = name.indexOf('(');
         const QString base = open < 0 ? name : name.left(open);
         const int index = open < 0 ? 0 : name.mid(open + 1).chopped(1).toInt();
         return window->label({elements.value(base), index});
     }
 
 private slots:
-    void initTestCase() {
-        zorbin::ui::installApplicationFont();
-        window = new FrmTable;
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-    }
-    void cleanupTestCase() { delete window; }
+    void initTestCase() { openTable(); }
+    void cleanupTestCase() { closeTable(); }
 
     // With a screen reader, Qt's AT-SPI bridge posts each key again to the window it came to,
     // once the reader has seen it: the Alt of Alt+H comes back after the menu has opened.
