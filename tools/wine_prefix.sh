@@ -33,7 +33,8 @@ if grep -q '"IPAPGothic"' "$prefix/user.reg" 2>/dev/null; then
   exit 0
 fi
 
-wineboot -i >/dev/null 2>&1
+# At fixed addresses: tools/wine_run.sh says why.
+setarch -R wineboot -i >/dev/null 2>&1
 
 # regedit reads Unicode .reg files as UTF-16LE with a byte order mark, whatever the locale.
 reg="$prefix/zorbin-fonts.reg"
@@ -49,7 +50,7 @@ reg="$prefix/zorbin-fonts.reg"
     printf '"%s"="IPAGothic"\r\n' "$face"
   done
 } | iconv -f UTF-8 -t UTF-16LE >"$reg"
-wine regedit /S "$reg" >/dev/null 2>&1
+setarch -R wine regedit /S "$reg" >/dev/null 2>&1
 rm -f "$reg"
 # The registry reaches user.reg when the prefix's wineserver ends.
 wineserver -w

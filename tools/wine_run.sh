@@ -7,12 +7,15 @@
 set -eu
 here=$(dirname "$0")
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Debian's Wine has no preloader to keep free the addresses Windows fixes: with the addresses
+# randomised, about one start in five thousand fails ("failed to map the shared user data").
+wine="setarch -R wine"
 
 if [ "${1-}" != --prefix ]; then
   WINEPREFIX=$("$here/wine_prefix.sh")
   export WINEPREFIX
   status=0
-  wine "$@" || status=$?
+  $wine "$@" || status=$?
   wineserver -k 2>/dev/null || true
   wineserver -w
   rm -rf "$WINEPREFIX"
@@ -30,8 +33,8 @@ mkdir -p "$2"
   # server that ends with it, and the processes would hold the program's output open while they
   # stop: ctest waits for that, a second and more per test.
   if wineserver -p10 </dev/null >/dev/null 2>&1 9>&-; then
-    wine cmd /c exit </dev/null >/dev/null 2>&1 9>&-
+    $wine cmd /c exit </dev/null >/dev/null 2>&1 9>&-
   fi
 } 9>"$2/.zorbin-lock"
 shift 2
-exec wine "$@"
+exec $wine "$@"
