@@ -2,8 +2,8 @@
 // follows what the rules paint, the human's cards and the pile are buttons to press, what
 // happens is said as a notification, and the dialogs carry their text where a reader looks.
 #include "tests/ui/modal_answerer.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/color_dialog.h"
-#include "ui/fonts.h"
 #include "ui/frm_table.h"
 #include "ui/qt_table.h"
 
@@ -16,7 +16,6 @@
 
 using namespace zorbin;
 using zorbin::ui::FrmTable;
-using zorbin::ui::QtTable;
 
 Q_DECLARE_METATYPE(zorbin::Element)
 
@@ -33,12 +32,9 @@ QString nameOf(QWidget* w) {
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public QObject, private test::TableWindowFixture {
     Q_OBJECT
 private:
-    FrmTable* window = nullptr;
-    QtTable* table = nullptr;
-
     std::vector<ui::TableLabel*> slotsOfSeat0() const {
         std::vector<ui::TableLabel*> out;
         for (int slot = 0; slot < 25; ++slot)
@@ -52,17 +48,8 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        ui::installApplicationFont();
-        window = new FrmTable;
-        table = new QtTable(*window, 5);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-    }
-    void cleanupTestCase() {
-        delete table;
-        delete window;
-    }
+    void initTestCase() { openTable(); }
+    void cleanupTestCase() { closeTable(); }
 
     void everyLabelIsNamedStaticText() {
         const QList<ui::TableLabel*> labels = window->findChildren<ui::TableLabel*>();

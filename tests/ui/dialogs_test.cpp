@@ -1,8 +1,8 @@
 // The message boxes, the question, the colour dialog and the About box, run through the
 // window's table as the rules run them.
 #include "tests/ui/modal_answerer.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/color_dialog.h"
-#include "ui/fonts.h"
 #include "ui/frm_about.h"
 #include "ui/frm_table.h"
 #include "ui/qt_table.h"
@@ -15,30 +15,16 @@ using zorbin::Answer;
 using zorbin::ColourChoice;
 using zorbin::ui::ColorDialog;
 using zorbin::ui::FrmAbout;
-using zorbin::ui::FrmTable;
 using zorbin::ui::QtTable;
 
 Q_DECLARE_METATYPE(ColourChoice)
 Q_DECLARE_METATYPE(Answer)
 
-class DialogsTest : public QObject {
+class DialogsTest : public QObject, private zorbin::test::TableWindowFixture {
     Q_OBJECT
-private:
-    FrmTable* window = nullptr;
-    QtTable* table = nullptr;
-
 private slots:
-    void initTestCase() {
-        zorbin::ui::installApplicationFont();
-        window = new FrmTable;
-        table = new QtTable(*window, 5);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-    }
-    void cleanupTestCase() {
-        delete table;
-        delete window;
-    }
+    void initTestCase() { openTable(); }
+    void cleanupTestCase() { closeTable(); }
 
     void messageBox() {
         ModalAnswerer answerer;

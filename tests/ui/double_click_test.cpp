@@ -1,9 +1,9 @@
 // Two real clicks that reach the window before its event loop runs, as a double click on a
 // busy machine or a remote display does: the second must not act while the first one's
 // question or colour dialog is open.
-#include "app/program.h"
 #include "tests/support/fake_table.h"
 #include "tests/ui/modal_answerer.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/color_dialog.h"
 #include "ui/fonts.h"
 
@@ -16,20 +16,7 @@ class DoubleClickTest : public QObject {
     Q_OBJECT
 private:
     // Each case has a program of its own, its game set up as a position in the record.
-    struct Table {
-        test::ScriptedRandom random{3};
-        Program program{setup()};
-        Module1& state = program.state;
-        ui::FrmTable& window = program.frmTable;
-        Game& game = program.game;
-        ProgramSetup setup() {
-            ProgramSetup s;
-            s.pauseMilliseconds = 5;
-            s.random = &random;
-            return s;
-        }
-    };
-    std::unique_ptr<Table> t;
+    std::unique_ptr<test::ScriptedProgram> t;
 
     void hand(int seat, std::initializer_list<int> cards) { giveHand(t->state, seat, cards); }
 
@@ -53,8 +40,7 @@ private:
             t->game.cardInfo(m.hands[0][s]);
             t->game.showCard(s);
         }
-        t->window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&t->window));
+        test::showExposed(t->window);
     }
 
     QWidget* slot(int index) const { return t->window.label({Element::player1, index}); }
@@ -78,7 +64,7 @@ private:
 
 private slots:
     void initTestCase() { ui::installApplicationFont(); }
-    void init() { t = std::make_unique<Table>(); }
+    void init() { t = std::make_unique<test::ScriptedProgram>(3); }
     void cleanup() { t.reset(); }
 
     void thePileWhileThePlayDrawnQuestionIsOpen() {

@@ -1,8 +1,8 @@
 // A game in the real program: the menu, the card rows and the pile clicked as a person would,
 // with a scripted deck and a short pause. Each case deals a game of its own.
-#include "app/program.h"
 #include "tests/support/fake_table.h"
 #include "tests/ui/modal_answerer.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/fonts.h"
 
 #include <QMenuBar>
@@ -32,13 +32,12 @@ std::vector<int> knownDeck() {
 class PlayTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<test::ScriptedRandom> random;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<test::ScriptedProgram> played;
     // Answers every box the game opens, computer players' questions and messages included.
     std::unique_ptr<ModalAnswerer> answerer;
 
-    Module1& state() const { return program->state; }
-    ui::FrmTable& window() const { return program->frmTable; }
+    Module1& state() const { return played->state; }
+    ui::FrmTable& window() const { return played->window; }
     ui::TableLabel* slot(int seat, int index) const { return window().label({rowOf(seat), index}); }
 
     void clickMenuStart() {
@@ -81,20 +80,14 @@ private:
 private slots:
     void initTestCase() { ui::installApplicationFont(); }
     void init() {
-        random = std::make_unique<test::ScriptedRandom>(99);
-        random->scriptDeck(knownDeck());
-        ProgramSetup setup;
-        setup.pauseMilliseconds = 5;
-        setup.random = random.get();
-        program = std::make_unique<Program>(setup);
+        played = std::make_unique<test::ScriptedProgram>(99);
+        played->random.scriptDeck(knownDeck());
         answerer = std::make_unique<ModalAnswerer>();
-        window().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        test::showExposed(window());
     }
     void cleanup() {
         answerer.reset();
-        program.reset();
-        random.reset();
+        played.reset();
     }
 
     void startDealsTheKnownDeck() {
