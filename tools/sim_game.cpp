@@ -14,8 +14,9 @@ namespace {
 
 // The game's random source, counting the rebuilds of the stock: a reseed while a game is on
 // comes from the reshuffle, which has not yet touched the record. Reseeding keeps the sequence
-// going, as SeededRandom's does; SplitMix64 rather than its Mersenne Twister, since a source
-// is seeded for every game and the twister's seeding costs as much as the game's draws.
+// going, as SeededRandom's does. SplitMix64 rather than its Mersenne Twister: a source is seeded
+// for every game, and the twister fills 2.5 KB of state at each seeding and again at its first
+// draw.
 class CountingRandom final : public RandomSource {
 public:
     CountingRandom(std::uint64_t seed, const Module1& watched) : bits(seed), state(watched) {}
@@ -73,7 +74,7 @@ public:
                 tell("seat 0 lays %s from slot %d\n", cardName(state.hands[0][slot]).c_str(), slot);
                 game.cardClick(Element::player1, slot);
             } else {
-                tell("seat 0 draws\n");
+                tell("%s", "seat 0 draws\n");
                 game.yamaClick();
             }
             check(slot >= 0 ? "after a card click" : "after a pile click");
@@ -127,7 +128,7 @@ private:
                      state.handCount[2], state.handCount[3], state.deckTop + 1, state.playedCount);
     }
 
-    // The playable slots of seat 0, by the rules' own playability test.
+    // The slot seat 0 lays, by the rules' own playability test; -1 to draw.
     int chooseSlot() {
         if (options.policy != Policy::Random)
             return firstPlayable(state, 0);
