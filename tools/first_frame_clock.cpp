@@ -91,6 +91,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     std::printf("first-frame-ms %.3f peak-rss-kb %ld exit-rss-kb %ld status %s\n",
-                (frame - start) / 1e6, peakKb, usage.ru_maxrss, howItEnded(status).c_str());
+                static_cast<double>(frame - start) / 1e6, peakKb, usage.ru_maxrss,
+                howItEnded(status).c_str());
     return 0;
 }

@@ -17,7 +17,9 @@ namespace {
 
 class FirstFrame : public QObject {
 public:
-    explicit FirstFrame(int fd) : fd(fd) { QCoreApplication::instance()->installEventFilter(this); }
+    explicit FirstFrame(int out) : fd(out) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose && watched->isWindowType() &&

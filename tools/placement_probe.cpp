@@ -84,9 +84,8 @@ int main(int argc, char* argv[]) {
     // The physical pixels of the screen, as the server counts them.
     const qreal ratio = program.frmTable.devicePixelRatioF();
     const QRect screen = program.frmTable.screen()->availableGeometry();
-    const QRect work(
-        QPoint(std::lround(screen.x() * ratio), std::lround(screen.y() * ratio)),
-        QSize(std::lround(screen.width() * ratio), std::lround(screen.height() * ratio)));
+    const QRect work(QPoint(qRound(screen.x() * ratio), qRound(screen.y() * ratio)),
+                     QSize(qRound(screen.width() * ratio), qRound(screen.height() * ratio)));
     double worst = 0;
     const auto report = [&](const char* what, const QRect& frame, const QRect& against) {
         const QPointF off = offCentre(frame, against);

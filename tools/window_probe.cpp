@@ -29,7 +29,9 @@ namespace {
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    const auto seconds = [](timeval t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -108,6 +110,6 @@ int main(int argc, char* argv[]) {
             loop.exec();
         }
     }
-    printPause(cpuSeconds() - before, wall.elapsed() / 1000.0);
+    printPause(cpuSeconds() - before, static_cast<double>(wall.elapsed()) / 1000.0);
     return 0;
 }

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"challengeLost", {Kind::ChallengeLost, 0, kNoCard, 6}, "チャレンジ失敗。"},
         SentenceCase{"won", {Kind::Won, 2}, "プレーヤー３の勝ち。"},
         SentenceCase{"score", {Kind::Scored, 1, kNoCard, -61}, "プレーヤー２ -61点。"}),
-    [](const testing::TestParamInfo<SentenceCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<SentenceCase>& test) { return test.param.name; });
 
 struct NameCase {
     const char* name;
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"noDraw", Spoken::Draw, 0, "", "ドロー なし"},
                     NameCase{"pile", Spoken::Pile, 0, "Zorbin (山)", "山（クリックで引く）"},
                     NameCase{"seat", Spoken::SeatCaption, 1, "プレーヤー２", "プレーヤー２"}),
-    [](const testing::TestParamInfo<NameCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<NameCase>& test) { return test.param.name; });
 
 TEST(CardLabelName, NamesTheCardTheRulesTold) {
     EXPECT_EQ(cardLabelName(Spoken::Card, CardId{7}), "赤 ７");
