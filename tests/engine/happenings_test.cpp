@@ -31,6 +31,11 @@ struct EffectCase {
     Told after; // what follows the card itself
 };
 
+// Named in test names by its own name, not by its bytes, which hold addresses.
+void PrintTo(const EffectCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class EffectTest : public EngineTest, public ::testing::WithParamInterface<EffectCase> {};
 
 TEST_P(EffectTest, TellsTheEffectBeforeTheTurn) {

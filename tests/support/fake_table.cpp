@@ -35,8 +35,12 @@ std::string colourName(Rgb c) {
 std::string labelName(Label label) {
     std::string name = kElementNames[static_cast<int>(label.element)];
     if (isRow(label.element) || label.element == Element::tensu ||
-        label.element == Element::callMark)
-        name += "(" + std::to_string(label.index) + ")";
+        label.element == Element::callMark) {
+        // Piece by piece: GCC 12 at -O3 takes "(" + std::to_string(...) for an overlapping copy.
+        name += '(';
+        name += std::to_string(label.index);
+        name += ')';
+    }
     return name;
 }
 

@@ -16,6 +16,11 @@ struct SentenceCase {
     const char* said;
 };
 
+// Named in test names by their own names, not by their bytes, which hold addresses.
+void PrintTo(const SentenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Sentence : public testing::TestWithParam<SentenceCase> {};
 
 TEST_P(Sentence, SaysWhatHappened) {
@@ -58,6 +63,10 @@ struct NameCase {
     const char* caption;
     const char* said;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LabelName : public testing::TestWithParam<NameCase> {};
 
