@@ -5,7 +5,7 @@ import re
 import time
 
 from window_reading import (COLOUR_TITLE, IDNO, IDOK, IDYES, LABEL5, SEAT_CAPTION_BASE, YAMA,
-                            check_layout, inside)
+                            centre, check_layout, inside)
 from wine_session import Failure, within
 
 POLL = 0.1
@@ -13,6 +13,8 @@ CLICK_TAKES = 10.0
 STALL = 60.0
 # A box still up this long after its button was clicked is clicked again.
 RECLICK = 5.0
+# A box whose button lies outside it this long fails the run.
+OUTSIDE = 5.0
 COLOUR_BUTTONS = (2001, 2002, 2003, 2004)
 FINISH = re.compile("^フィニッシュ　プレーヤー  ([1-4])$")
 REFUSED = "このカードは出せません"
@@ -30,6 +32,8 @@ class Player:
         self.focus = focus  # makes the table the foreground window, for keys
         self.seen = {}  # box hwnd -> its rectangle when last read
         self.clicked_at = {}  # box hwnd -> when its button was clicked
+        self.outside = {}  # box hwnd -> since when its button lies outside it
+        self.choices = {}  # box hwnd -> the button that answers it, and what it says
         self.refused, self.refused_at = set(), None
         self.last_card = None
         self.modal_checked = set()
@@ -73,6 +77,8 @@ class Player:
         up = {w["hwnd"] for w in screen.others}
         self.seen = {h: r for h, r in self.seen.items() if h in up}
         self.clicked_at = {h: t for h, t in self.clicked_at.items() if h in up}
+        self.choices = {h: c for h, c in self.choices.items() if h in up}
+        self.outside = {h: t for h, t in self.outside.items() if h in up}
         for window in screen.others:
             settled = self.seen.get(window["hwnd"]) == window["window"]
             self.seen[window["hwnd"]] = window["window"]
@@ -81,13 +87,20 @@ class Player:
                 self.answer(screen, window)
 
     def answer(self, screen, window):
+        hwnd = window["hwnd"]
+        if hwnd not in self.choices:
+            self.choices[hwnd] = self.choose(screen, window)
+        control_id, what = self.choices[hwnd]
+        self.press(window, screen.button(window, control_id), what)
+
+    def choose(self, screen, window):
+        """The button that answers a box or dialog, and what it says; counted once a box."""
         if window["title"] == COLOUR_TITLE:
             self.modal_check(screen, window, "colour dialog")
             block = self.counts["wilds"] % 4
-            button = screen.button(window, COLOUR_BUTTONS[block])
-            self.press(window, button, f"colour {button['text'] if button else block}")
             self.counts["wilds"] += 1
-            return
+            button = screen.button(window, COLOUR_BUTTONS[block])
+            return COLOUR_BUTTONS[block], f"colour {button['text'] if button else block + 1}"
         text = screen.box_text(window)
         buttons = {i: screen.button(window, i) for i in (IDOK, IDYES, IDNO)}
         if window["class"] != "#32770" or not any(buttons.values()):
@@ -113,12 +126,20 @@ class Player:
             choice = IDYES
         else:
             choice = IDOK if buttons[IDOK] else IDYES
-        self.press(window, buttons[choice], f"{ {IDOK: 'OK', IDYES: 'Yes', IDNO: 'No'}[choice]} "
-                   f"to {text!r}")
+        return choice, f"{ {IDOK: 'OK', IDYES: 'Yes', IDNO: 'No'}[choice]} to {text!r}"
 
     def press(self, window, button, what):
+        """Clicks a button, once it shows inside its window: a window left smaller than its
+        buttons (seen under Wine on a loaded machine) cannot be answered by the pointer."""
         if button is None:
             raise Failure(f"{window['title']!r} has no button for {what}")
+        if not inside(centre(button["rect"]), window["window"]):
+            since = self.outside.setdefault(window["hwnd"], time.monotonic())
+            if time.monotonic() - since > OUTSIDE:
+                raise Failure(f"{window['title']!r} stays {window['window']['width']}x"
+                              f"{window['window']['height']} px at {window['window']}, its "
+                              f"button {button['text']!r} at {button['rect']} outside it")
+            return
         self.x.click_centre(button["rect"], what)
         self.clicked_at[window["hwnd"]] = time.monotonic()
 
