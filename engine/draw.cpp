@@ -36,7 +36,7 @@ void Game::drawCards(int fromComputer) {
 void Game::drawIntoHand() {
     auto& hand = state.hands[state.turn];
     int& count = state.handCount[state.turn];
-    for (std::int16_t left = static_cast<std::int16_t>(state.drawPenalty); left >= 1; --left) {
+    for (auto left = static_cast<std::int16_t>(state.drawPenalty); left >= 1; --left) {
         if (count >= kRowSlots) {
             say(text::kHandFull);
             break;
@@ -65,11 +65,11 @@ bool Game::layDrawnCardIfWanted(int fromComputer) {
     const int count = state.handCount[state.turn];
     if (state.singleDraw != 1 || count == 0)
         return false;
-    const CardId drawn = state.hands[state.turn][count - 1];
+    const CardId card = state.hands[state.turn][count - 1];
     cardInfo(state.topCard);
-    cardInfo(drawn);
+    cardInfo(card);
     // Nothing is pending after a draw: the card fits as on any ordinary top.
-    if (!mayLay(drawn, state.topCard, kNoPenalty))
+    if (!mayLay(card, state.topCard, kNoPenalty))
         return false;
     const Answer answer =
         state.cpuTurn == 0 ? ask(text::kPlayDrawnQuestion, Answer::Yes) : Answer::Yes;

@@ -152,7 +152,7 @@ bool InvariantWatch::lookAtSeat(const Module1& state, int p) {
 // left of it was looked at already.
 bool InvariantWatch::lookAtStock(const Module1& state) {
     const int top = state.deckTop;
-    const auto left = state.deck.begin() + (top + 1);
+    const auto* const left = state.deck.begin() + (top + 1);
     if (seen && top <= stockTop && std::equal(state.deck.begin(), left, stock.begin())) {
         for (int i = top + 1; i <= stockTop; ++i)
             stockIds &= ~(std::uint64_t{1} << stock[static_cast<std::size_t>(i)]);

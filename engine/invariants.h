@@ -36,7 +36,7 @@ private:
         std::uint32_t changed = 0;
     };
 
-    bool lookAtSeat(const Module1& state, int seat);
+    bool lookAtSeat(const Module1& state, int p);
     bool lookAtStock(const Module1& state);
 
     std::array<Seat, kSeats> seats{};
