@@ -117,15 +117,15 @@ std::string CheckingTable::rowViolation(const Module1& state) {
     return {};
 }
 
-CheckingTable::SlotFault CheckingTable::slotFault(const Module1& state, int p, int s) const {
-    const Slot& slot = rows[p][s];
-    const bool holds = s < state.handCount[p];
+CheckingTable::SlotFault CheckingTable::slotFault(const Module1& state, int seat, int index) const {
+    const Slot& slot = rows[seat][index];
+    const bool holds = index < state.handCount[seat];
     if (slot.visible != holds)
         return holds ? SlotFault::HiddenHolding : SlotFault::ShownEmpty;
     if (!holds)
         return SlotFault::None;
-    const int id = state.hands[p][s];
-    if (p == 0) {
+    const int id = state.hands[seat][index];
+    if (seat == 0) {
         const int kind = kindOf(id);
         const bool wild = kind == kKindWild || kind == kKindDrawFour;
         const Rgb back = wild ? kWhite : kBlockColours[blockOf(id)];

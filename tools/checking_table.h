@@ -2,7 +2,7 @@
 
 #include "engine/invariants.h"
 #include "engine/module1.h"
-#include "engine/table.h"
+#include "engine/null_table.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +18,7 @@ namespace zorbin::tools {
 // stops short (reading the stock and hands of the record it watches), answers questions and
 // the colour dialog through callbacks, and runs a callback at each computer pause, which takes
 // no time.
-class CheckingTable final : public Table {
+class CheckingTable final : public NullTable {
 public:
     struct Slot {
         std::string_view caption; // the engine's texts are static
@@ -28,15 +28,11 @@ public:
 
     void setCaption(Label label, std::string_view text) override;
     void setBackColour(Label label, Rgb back) override;
-    void setTextColour(Label, Rgb) override {}
     void setVisible(Label label, bool visible) override;
     void message(std::string_view text) override;
     Answer ask(std::string_view text, Answer defaultButton) override;
     ColourChoice chooseColour() override;
     void showAbout() override;
-    void showsCard(Label, CardId) override {}
-    void tell(const Happening&) override {}
-    void setBusy(bool) override {}
     void pause() override;
     bool closing() const override { return isClosing; }
 
@@ -64,7 +60,7 @@ private:
     enum class SlotFault { None, HiddenHolding, ShownEmpty, WrongCard, FaceUp };
 
     std::string rowViolation(const Module1& state);
-    SlotFault slotFault(const Module1& state, int seat, int slot) const;
+    SlotFault slotFault(const Module1& state, int seat, int index) const;
     void touch(Label label) {
         painted[static_cast<std::size_t>(label.element)] |= 1u << label.index;
     }
