@@ -148,7 +148,7 @@ private:
             broken(std::string(when) + ": " + what);
     }
 
-    void windowOpens(const char* what) {
+    void windowOpens(const char* what) const {
         if (table.isClosing)
             broken(std::string(what) + " opened after closing began");
     }
@@ -249,36 +249,50 @@ private:
         const int laid = laidBeforeReshuffles + state.playedCount - playedBase;
         if (laid > 1)
             broken("one action laid " + std::to_string(laid) + " cards");
-        if (event == Event::Start) {
-            if (before.gameOn == 0 && state.gameOn == 1 && state.playedCount != 0)
-                broken("the deal laid a card");
-            return;
-        }
-        if (event == Event::Pile && seatZeroMoves) {
-            const int kind = state.topCard % kKindsPerColour;
-            if (laid == 1 && before.drawPenalty != 1)
-                broken("a card drawn as a penalty was laid");
-            const int want = laid == 1 ? seatAfterLaying(kind, before.direction)
-                                       : seatAfterLaying(0, before.direction);
-            if (state.turn != want)
-                broken("after a draw seat " + std::to_string(state.turn + 1) + " moves, not seat " +
-                       std::to_string(want + 1));
-            return;
-        }
-        const bool realCard = event == Event::Card && click.row == 0 && click.slot >= 0 &&
-                              click.slot < kRowSlots && before.hands[0][click.slot] != kNoCard;
-        if (realCard && seatZeroMoves) {
-            const int kind = before.hands[0][click.slot] % kKindsPerColour;
-            const int want = laid == 1 ? seatAfterLaying(kind, before.direction) : 0;
-            if (state.turn != want)
-                broken("after a card click seat " + std::to_string(state.turn + 1) +
-                       " moves, not seat " + std::to_string(want + 1));
-            if (laid == 0 && state.hands[0] != before.hands[0])
-                broken("a refused card changed the hand");
-            return;
-        }
-        // Everything else is inert: a click outside seat 0's cards or out of its turn, the
-        // About box, the start of closing.
+        if (event == Event::Start)
+            checkDeal();
+        else if (event == Event::Pile && seatZeroMoves)
+            checkDraw(laid);
+        else if (clickedOwnCard() && seatZeroMoves)
+            checkCardLaid(laid);
+        else
+            checkInert();
+    }
+
+    void checkDeal() const {
+        if (before.gameOn == 0 && state.gameOn == 1 && state.playedCount != 0)
+            broken("the deal laid a card");
+    }
+
+    void checkDraw(int laid) const {
+        const int kind = state.topCard % kKindsPerColour;
+        if (laid == 1 && before.drawPenalty != 1)
+            broken("a card drawn as a penalty was laid");
+        const int want = laid == 1 ? seatAfterLaying(kind, before.direction)
+                                   : seatAfterLaying(0, before.direction);
+        if (state.turn != want)
+            broken("after a draw seat " + std::to_string(state.turn + 1) + " moves, not seat " +
+                   std::to_string(want + 1));
+    }
+
+    bool clickedOwnCard() const {
+        return event == Event::Card && click.row == 0 && click.slot >= 0 &&
+               click.slot < kRowSlots && before.hands[0][click.slot] != kNoCard;
+    }
+
+    void checkCardLaid(int laid) const {
+        const int kind = before.hands[0][click.slot] % kKindsPerColour;
+        const int want = laid == 1 ? seatAfterLaying(kind, before.direction) : 0;
+        if (state.turn != want)
+            broken("after a card click seat " + std::to_string(state.turn + 1) +
+                   " moves, not seat " + std::to_string(want + 1));
+        if (laid == 0 && state.hands[0] != before.hands[0])
+            broken("a refused card changed the hand");
+    }
+
+    // Everything else is inert: a click outside seat 0's cards or out of its turn, the About
+    // box, the start of closing.
+    void checkInert() const {
         if (event != Event::Close && !(state == before))
             broken(std::string(nameOf(event)) + " should have done nothing but changed the game");
     }

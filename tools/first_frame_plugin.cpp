@@ -33,7 +33,7 @@ public:
     }
 
 private:
-    void report() {
+    void report() const {
         QGuiApplication::sync(); // the display server has the frame (a round trip on X)
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);

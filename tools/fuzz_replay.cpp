@@ -13,7 +13,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: fuzz_replay FILE...\n");
         return 2;
     }
-    long events = 0, injected = 0, games = 0, closed = 0, broken = 0;
+    long events = 0;
+    long injected = 0;
+    long games = 0;
+    long closed = 0;
+    long broken = 0;
     for (int i = 1; i < argc; ++i) {
         std::ifstream in(argv[i], std::ios::binary);
         if (!in) {

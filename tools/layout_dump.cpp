@@ -14,18 +14,19 @@ namespace layout = zorbin::view::layout;
 namespace ids = zorbin::win32::ids;
 
 std::string rect(layout::Rect r) {
-    return "{\"left\":" + std::to_string(r.left) + ",\"top\":" + std::to_string(r.top) +
-           ",\"width\":" + std::to_string(r.width) + ",\"height\":" + std::to_string(r.height) +
+    return R"({"left":)" + std::to_string(r.left) + R"(,"top":)" + std::to_string(r.top) +
+           R"(,"width":)" + std::to_string(r.width) + R"(,"height":)" + std::to_string(r.height) +
            "}";
 }
 
 std::string size(int widthTwips, int heightTwips) {
-    return "{\"width\":" + std::to_string(layout::px(widthTwips)) +
-           ",\"height\":" + std::to_string(layout::px(heightTwips)) + "}";
+    return R"({"width":)" + std::to_string(layout::px(widthTwips)) + R"(,"height":)" +
+           std::to_string(layout::px(heightTwips)) + "}";
 }
 
 std::string element(int id, const std::string& name, layout::Rect r) {
-    return "{\"id\":" + std::to_string(id) + ",\"name\":\"" + name + "\",\"rect\":" + rect(r) + "}";
+    return R"({"id":)" + std::to_string(id) + R"(,"name":")" + name + R"(","rect":)" + rect(r) +
+           "}";
 }
 
 std::string tableLabels() {
@@ -64,13 +65,13 @@ std::string colourButtons() {
 int main() {
     // The About box's OK button is the dialogs' standard IDOK.
     constexpr int kIdOk = 1;
-    const std::string json =
-        "{\"table\":{\"client\":" + size(layout::kClientWidth, layout::kClientHeight) +
-        ",\"elements\":[" + tableLabels() +
-        "]},\"colour\":{\"client\":" + size(layout::kColorClientWidth, layout::kColorClientHeight) +
-        ",\"elements\":[" + colourButtons() +
-        "]},\"about\":{\"client\":" + size(layout::kAboutClientWidth, layout::kAboutClientHeight) +
-        ",\"elements\":[" + element(kIdOk, "OK", layout::kCmdOK) + "]}}\n";
+    const std::string json = R"({"table":{"client":)" +
+                             size(layout::kClientWidth, layout::kClientHeight) +
+                             R"(,"elements":[)" + tableLabels() + R"(]},"colour":{"client":)" +
+                             size(layout::kColorClientWidth, layout::kColorClientHeight) +
+                             R"(,"elements":[)" + colourButtons() + R"(]},"about":{"client":)" +
+                             size(layout::kAboutClientWidth, layout::kAboutClientHeight) +
+                             R"(,"elements":[)" + element(kIdOk, "OK", layout::kCmdOK) + "]}}\n";
     std::fputs(json.c_str(), stdout);
     return 0;
 }

@@ -66,11 +66,11 @@ QByteArray dib(const QImage& image) {
     QByteArray out;
     put32(out, 40); // BITMAPINFOHEADER
     put32(out, size);
-    put32(out, 2 * size);
+    put32(out, 2 * qsizetype{size});
     put16(out, 1);  // planes
     put16(out, 32); // bits per pixel
     put32(out, 0);  // BI_RGB
-    put32(out, (4 * size + maskStride) * size);
+    put32(out, (4 * qsizetype{size} + maskStride) * size);
     for (int i = 0; i < 4; ++i) // resolution and palette: none
         put32(out, 0);
     for (int y = size - 1; y >= 0; --y) {

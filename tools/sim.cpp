@@ -43,6 +43,7 @@ public:
         std::vector<std::thread> workers;
         const long chunks = (options.games + kChunk - 1) / kChunk;
         const int jobs = static_cast<int>(std::min<long>(options.jobs, chunks));
+        workers.reserve(static_cast<std::size_t>(jobs));
         for (int j = 0; j < jobs; ++j)
             workers.emplace_back([this] { work(); });
         while (progress && gamesDone.load() < options.games && !foundAny()) {

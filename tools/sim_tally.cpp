@@ -12,8 +12,8 @@ double Moments::mean(long games) const {
 double Moments::standardError(long games) const {
     if (games < 2)
         return 0;
-    const double n = static_cast<double>(games);
-    const double s = static_cast<double>(sum);
+    const auto n = static_cast<double>(games);
+    const auto s = static_cast<double>(sum);
     const double variance = (static_cast<double>(squares) - s * s / n) / (n - 1);
     return std::sqrt(std::max(variance, 0.0) / n);
 }
