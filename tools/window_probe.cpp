@@ -92,10 +92,7 @@ int main(int argc, char* argv[]) {
     if (isGame) {
         // Seats 1, 2 and 3 each lay a red card on the red 7, then seat 0 is to move.
         Module1& m = program->state;
-        m.gameOn = 1;
-        m.turn = 1;
-        m.topCard = 7;
-        m.drawPenalty = 1;
+        givePosition(m, 7, 1);
         giveHand(m, 0, {30, 31, 32, 33, 34, 35, 36});
         giveHand(m, 1, {3, 40, 41, 42, 43, 44, 45});
         giveHand(m, 2, {4, 46, 47, 48, 49, 50, 51});

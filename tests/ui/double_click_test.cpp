@@ -24,10 +24,7 @@ private:
     // they play one round whatever the colour, and the stock is listed bottom first.
     void position(int top, std::initializer_list<int> human, std::initializer_list<int> stock) {
         Module1& m = t->state;
-        m.gameOn = 1;
-        m.turn = 0;
-        m.topCard = static_cast<CardId>(top);
-        m.drawPenalty = 1;
+        givePosition(m, top, 0);
         hand(0, human);
         hand(1, {1, 16, 31});
         hand(2, {2, 17, 32});

@@ -62,10 +62,7 @@ public:
 
 // A game in progress with the red 7 on top and seat `turn` to move.
 void position(Module1& m, int turn) {
-    m.gameOn = 1;
-    m.turn = turn;
-    m.topCard = 7;
-    m.drawPenalty = 1;
+    givePosition(m, 7, turn);
     for (int i = 0; i < 10; ++i)
         m.deck[i] = static_cast<CardId>(50 + i);
     m.deckTop = 9;
