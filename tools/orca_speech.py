@@ -48,6 +48,7 @@ WHOLE_GAME_RUN = 660.0
 def whole_run(args):
     return WHOLE_GAME_RUN if args.whole_game else WHOLE_RUN
 ORCA_START = 30.0
+WINDOW_MANAGER = 90.0
 OTHER_ORCA = 60.0
 ORCA_END = 15.0
 # Orca has finished with a step when its debug log has been quiet this long.
@@ -151,15 +152,37 @@ def start_display(env, top):
     return xvfb
 
 
+def window_manager_took(env):
+    found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
+                           capture_output=True, text=True, check=False).stdout
+    return "window id" in found
+
+
 def start_window_manager(env, top):
-    log = open(os.path.join(top, "openbox.log"), "w", encoding="utf-8")
-    wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=log,
-                          stderr=subprocess.STDOUT)
-    if subprocess.run(["sh", os.path.join(HERE, "wait_for_wm.sh")], env=env,
-                      check=False).returncode != 0:
-        wm.kill()
-        raise SystemExit("orca_speech: openbox did not take the display")
-    return wm
+    """Openbox on the display, started again should it end before it has taken the display
+    (seen once in thirty runs on a loaded machine); what it said is kept for a failure."""
+    path = os.path.join(top, "openbox.log")
+    end_by = time.monotonic() + WINDOW_MANAGER
+    starts = 0
+    while True:
+        with open(path, "a", encoding="utf-8") as log:
+            wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=log,
+                                  stderr=subprocess.STDOUT)
+        starts += 1
+        while wm.poll() is None and time.monotonic() < end_by:
+            if window_manager_took(env):
+                return wm
+            time.sleep(0.1)
+        status = wm.poll()
+        if status is None or starts == 3 or time.monotonic() >= end_by:
+            wm.kill()
+            with open(path, encoding="utf-8") as said:
+                told = said.read().strip()
+            raise SystemExit(f"orca_speech: openbox did not take the display in "
+                             f"{WINDOW_MANAGER:.0f} s ({starts} starts, last status {status}); "
+                             f"it said: {told or 'nothing'}")
+        print(f"{stamp()} openbox ended with status {status} before it took the display; "
+              "starting it again", flush=True)
 
 
 def end(proc, seconds=10):
