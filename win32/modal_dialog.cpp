@@ -45,9 +45,10 @@ void ModalDialog::placeControl(int id, view::layout::Rect r, UINT dpi) {
 
 void ModalDialog::fit(UINT dpi) {
     fonts.make(dpi);
-    RECT frame{0, 0, scaled(view::layout::px(width), dpi), scaled(view::layout::px(height), dpi)};
-    AdjustWindowRectExForDpi(&frame, kStyle, FALSE, WS_EX_DLGMODALFRAME, dpi);
-    SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+    RECT bounds{0, 0, scaled(view::layout::px(width), dpi), scaled(view::layout::px(height), dpi)};
+    AdjustWindowRectExForDpi(&bounds, kStyle, FALSE, WS_EX_DLGMODALFRAME, dpi);
+    frame = {bounds.right - bounds.left, bounds.bottom - bounds.top};
+    SetWindowPos(dialog, nullptr, 0, 0, frame.cx, frame.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     place(dpi);
 }
@@ -83,6 +84,16 @@ INT_PTR CALLBACK ModalDialog::procedure(HWND dialog, UINT message, WPARAM w, LPA
     if (self->handle(message, w, l, result))
         return result;
     switch (message) {
+    case WM_WINDOWPOSCHANGING: {
+        // The dialog keeps its size. Under Wine a window manager's late answer to the first
+        // map can carry the template's empty size back; it is refused here.
+        auto* pos = reinterpret_cast<WINDOWPOS*>(l);
+        if (self->frame.cx > 0 && !(pos->flags & SWP_NOSIZE)) {
+            pos->cx = self->frame.cx;
+            pos->cy = self->frame.cy;
+        }
+        return FALSE;
+    }
     case WM_COMMAND:
         self->command(LOWORD(w));
         return TRUE;

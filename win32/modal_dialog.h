@@ -44,6 +44,7 @@ private:
 
     int width;
     int height;
+    SIZE frame{}; // the frame's size at the DPI it was last fitted for
 };
 
 } // namespace zorbin::win32
