@@ -17,7 +17,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 .PHONY: run test deps build install package windows windows-test format clean
 
 build:
-	@tools/install-deps.sh $(BUILD_PACKAGES)
+	@tools/setup/install-deps.sh $(BUILD_PACKAGES)
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
@@ -25,7 +25,7 @@ run: build
 	./build/app/zorbin
 
 test:
-	@tools/install-deps.sh $(BUILD_PACKAGES) $(TEST_PACKAGES)
+	@tools/setup/install-deps.sh $(BUILD_PACKAGES) $(TEST_PACKAGES)
 	@$(MAKE) --no-print-directory build
 	ctest --preset default -j $(JOBS)
 
@@ -51,7 +51,7 @@ package: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
 # The flags go in as cache variables: CMake reads CXXFLAGS and LDFLAGS on the first configure
 # only, and an existing build-package/ must get them too.
 package:
-	@tools/install-deps.sh $(BUILD_PACKAGES) $(PACKAGE_PACKAGES)
+	@tools/setup/install-deps.sh $(BUILD_PACKAGES) $(PACKAGE_PACKAGES)
 	@[[ $$SOURCE_DATE_EPOCH =~ ^[0-9]+$$ ]] || \
 	  { echo "zorbin: no date for the package: SOURCE_DATE_EPOCH='$$SOURCE_DATE_EPOCH'" >&2; exit 1; }
 	umask 022 && cmake --preset package \
@@ -63,7 +63,7 @@ package:
 # build-windows/zorbin-<version>-windows-x64.zip, its dates SOURCE_DATE_EPOCH's as in the package.
 windows: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
 windows:
-	@tools/install-deps.sh $(WINDOWS_PACKAGES)
+	@tools/setup/install-deps.sh $(WINDOWS_PACKAGES)
 	cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
 	cmake --build --preset windows --target windows_zip
@@ -71,8 +71,8 @@ windows:
 # The Windows build's tests, each run under Wine; the zip's program and the test programs need
 # no DLL beyond Windows' own.
 windows-test: windows
-	@tools/install-deps.sh $(WINDOWS_TEST_PACKAGES)
-	tools/check_windows_imports.sh build-windows/zorbin-*-windows-x64.zip build-windows/tests/*/*.exe
+	@tools/setup/install-deps.sh $(WINDOWS_TEST_PACKAGES)
+	tools/packaging/check_windows_imports.sh build-windows/zorbin-*-windows-x64.zip build-windows/tests/*/*.exe build-windows/tests/e2e/wine/*.exe
 	ctest --preset windows -j $(JOBS)
 
 format:

@@ -7,5 +7,5 @@ set -eu
 : "${PATH:=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin}"
 export PATH
 cd "$(dirname "$0")"
-command -v make >/dev/null 2>&1 || tools/install-deps.sh make
+command -v make >/dev/null 2>&1 || tools/setup/install-deps.sh make
 exec make "$@"

@@ -19,5 +19,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-get_filename_component(ZORBIN_WINE_RUN ${CMAKE_CURRENT_LIST_DIR}/../tools/wine_run.sh ABSOLUTE)
+get_filename_component(ZORBIN_WINE_RUN ${CMAKE_CURRENT_LIST_DIR}/../tools/wine/wine_run.sh ABSOLUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${ZORBIN_WINE_RUN} --prefix ${CMAKE_BINARY_DIR}/wine-prefix)

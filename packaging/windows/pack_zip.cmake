@@ -3,7 +3,7 @@
 # date, taken as UTC (a zip holds local dates), fixed modes, and no Unix extra fields (owner,
 # precise times).
 if(NOT ZIP)
-  message(FATAL_ERROR "zip is missing: tools/install-deps.sh zip")
+  message(FATAL_ERROR "zip is missing: tools/setup/install-deps.sh zip")
 endif()
 
 file(REMOVE_RECURSE ${STAGE})
