@@ -54,8 +54,9 @@ void FrmTable::buildMenu() {
     connect(aboutAction, &QAction::triggered, this, &FrmTable::aboutClicked);
 }
 
-TableLabel* FrmTable::makeLabel(int index, const layout::LabelLayout& look) {
-    auto* label = new TableLabel(index, client);
+TableLabel* FrmTable::makeLabel(const view::TableLabelSpec& spec) {
+    const layout::LabelLayout& look = spec.look;
+    auto* label = new TableLabel(spec, client);
     label->setGeometry(layout::toQRect(look.geometry));
     label->setBackColour(layout::qColorOf(look.back));
     switch (look.textKind) {
@@ -73,7 +74,6 @@ TableLabel* FrmTable::makeLabel(int index, const layout::LabelLayout& look) {
     label->setBorder(look.border);
     label->setAlignRight(look.alignRight);
     label->setCaption(QString::fromUtf8(look.caption));
-    label->setSpoken(look.spoken, index); // the seat, for the labels a seat has one of
     label->setVisible(look.visible);
     return label;
 }
@@ -88,64 +88,35 @@ void FrmTable::buildTable() {
     client->setPalette(palette);
     setCentralWidget(client);
 
-    for (int seat = 0; seat < 4; ++seat) {
-        seatCaptions[seat] = makeLabel(seat, layout::seatCaption(seat));
-        tensuLabels[seat] = makeLabel(seat, layout::tensu(seat));
-        callMarks[seat] = makeLabel(seat, layout::callMark(seat));
-        // Made left to right, so each slot lies over its left neighbour and takes the clicks
-        // in the overlap.
-        for (int slot = 0; slot < kRowSlots; ++slot) {
-            TableLabel* card = makeLabel(slot, layout::cardSlot(seat, slot));
-            card->setPressable(seat == 0);
-            connect(card, &TableLabel::clicked, this,
+    for (std::size_t at = 0; at < view::kTableLabels; ++at) {
+        const view::TableLabelSpec& spec = view::kTableLabelSpecs[at];
+        TableLabel* made = makeLabel(spec);
+        labels[at] = made;
+        // Every card row reports its clicks; the rules decide which of them count.
+        const std::optional<Element> element = spec.element().element;
+        if (element && isRow(*element)) {
+            const int seat = spec.seat;
+            connect(made, &TableLabel::clicked, this,
                     [this, seat](int index) { emit cardClicked(seat, index); });
-            rows[seat][slot] = card;
+        } else if (element == Element::yama) {
+            connect(made, &TableLabel::clicked, this, &FrmTable::yamaClicked);
         }
     }
-    ba = makeLabel(0, layout::kBa);
-    yama = makeLabel(0, layout::kYama);
-    yama->setPressable(true);
-    connect(yama, &TableLabel::clicked, this, &FrmTable::yamaClicked);
-    label5 = makeLabel(0, layout::kLabel5);
-    muki = makeLabel(0, layout::kMuki);
-    drow = makeLabel(0, layout::kDrow);
     spokenNews = new Announcer(client);
 }
 
-namespace {
-
-// The label at `index` of an array, or none when the index lies outside it.
-template <std::size_t N> TableLabel* at(const std::array<TableLabel*, N>& labels, int index) {
-    const bool inside = index >= 0 && static_cast<std::size_t>(index) < N;
-    Q_ASSERT_X(inside, "FrmTable::label", "index outside the element array");
-    return inside ? labels[static_cast<std::size_t>(index)] : nullptr;
+TableLabel* FrmTable::at(view::ElementRow row, int index) const {
+    const std::optional<std::size_t> position = view::positionOf(row, index);
+    Q_ASSERT_X(position, "FrmTable::label", "index outside the element array");
+    return position ? labels[*position] : nullptr;
 }
 
-} // namespace
-
 TableLabel* FrmTable::label(Label label) const {
-    switch (label.element) {
-    case Element::player1:
-    case Element::player2:
-    case Element::player3:
-    case Element::player4:
-        return at(rows[static_cast<std::size_t>(label.element)], label.index);
-    case Element::tensu:
-        return at(tensuLabels, label.index);
-    case Element::callMark:
-        return at(callMarks, label.index);
-    case Element::ba:
-        return ba;
-    case Element::yama:
-        return yama;
-    case Element::Label5:
-        return label5;
-    case Element::muki:
-        return muki;
-    case Element::drow:
-        return drow;
-    }
-    return nullptr;
+    return at(view::rowOf(label.element), label.index);
+}
+
+TableLabel* FrmTable::seatCaption(int seat) const {
+    return at(view::ElementRow::seatCaption, seat);
 }
 
 void FrmTable::centreOnScreen() {

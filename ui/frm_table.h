@@ -24,7 +24,7 @@ public:
 
     // The label an element names, or none for an index outside its array.
     TableLabel* label(Label label) const;
-    TableLabel* seatCaption(int seat) const { return seatCaptions[seat]; }
+    TableLabel* seatCaption(int seat) const;
     QWidget* clientArea() const { return client; }
     QAction* mnuStart() const { return startAction; }
     QMenu* mnuHelp() const { return helpMenu; }
@@ -47,7 +47,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TableLabel* makeLabel(int index, const layout::LabelLayout& look);
+    TableLabel* makeLabel(const view::TableLabelSpec& spec);
+    TableLabel* at(view::ElementRow row, int index) const;
     void buildMenu();
     void buildTable();
 
@@ -55,15 +56,7 @@ private:
     QAction* startAction = nullptr;
     QMenu* helpMenu = nullptr;
     QAction* aboutAction = nullptr;
-    std::array<std::array<TableLabel*, kRowSlots>, kSeats> rows{};
-    std::array<TableLabel*, 4> seatCaptions{};
-    std::array<TableLabel*, 4> tensuLabels{};
-    std::array<TableLabel*, 4> callMarks{};
-    TableLabel* ba = nullptr;
-    TableLabel* yama = nullptr;
-    TableLabel* label5 = nullptr;
-    TableLabel* muki = nullptr;
-    TableLabel* drow = nullptr;
+    std::array<TableLabel*, view::kTableLabels> labels{}; // as view::kTableLabelSpecs
     Announcer* spokenNews = nullptr;
     const std::array<QFont, layout::kFontKinds> fonts; // indexed by layout::FontKind
 };

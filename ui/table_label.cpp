@@ -13,8 +13,10 @@
 
 namespace zorbin::ui {
 
-TableLabel::TableLabel(int index, QWidget* parent) : QWidget(parent), slotIndex(index) {
+TableLabel::TableLabel(const view::TableLabelSpec& spec, QWidget* parent)
+    : QWidget(parent), what(spec) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    renameForReaders();
 }
 
 void TableLabel::setCaption(const QString& caption) {
@@ -33,12 +35,6 @@ void TableLabel::setBackColour(const QColor& colour) {
     update();
 }
 
-void TableLabel::setSpoken(view::Spoken kind, int seatOfLabel) {
-    spoken = kind;
-    seat = seatOfLabel;
-    renameForReaders();
-}
-
 void TableLabel::setShownCard(CardId card) {
     if (shownCard == card)
         return;
@@ -47,17 +43,15 @@ void TableLabel::setShownCard(CardId card) {
 }
 
 void TableLabel::renameForReaders() {
-    const bool ofACard = spoken == view::Spoken::Card || spoken == view::Spoken::Discard;
     const QString name =
-        QString::fromStdString(ofACard ? view::cardLabelName(spoken, shownCard)
-                                       : view::spokenName(spoken, seat, text.toStdString()));
+        QString::fromStdString(view::readerName(what, text.toStdString(), shownCard));
     if (name != accessibleName())
         setAccessibleName(name);
 }
 
 void TableLabel::press() {
     if (pressable() && isVisible())
-        emit clicked(slotIndex);
+        emit clicked(what.index);
 }
 
 namespace {
@@ -212,7 +206,7 @@ void TableLabel::mouseReleaseEvent(QMouseEvent* event) {
                        rect().contains(event->position().toPoint());
     pressed = false;
     if (click)
-        emit clicked(slotIndex);
+        emit clicked(what.index);
 }
 
 } // namespace zorbin::ui

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/card.h"
-#include "view/spoken_names.h"
+#include "view/elements.h"
 
 #include <QColor>
 #include <QString>
@@ -14,14 +14,14 @@ namespace zorbin::ui {
 
 // A label of the table: a filled rectangle with an optional one-pixel border and a wrapped
 // caption. It paints itself, so a card costs one small paint and no style sheet, reports a
-// click (press and release over it) with the index it was given, and keeps an accessible name
-// in step with what it shows.
+// click (press and release over it) with its index in its element, and keeps an accessible
+// name in step with what it shows, by the rule its element has.
 class TableLabel final : public QWidget {
     Q_OBJECT
 public:
-    TableLabel(int index, QWidget* parent);
+    TableLabel(const view::TableLabelSpec& spec, QWidget* parent);
 
-    int index() const { return slotIndex; }
+    int index() const { return what.index; }
     QString caption() const { return text; }
     QColor backColour() const { return back; }
     QColor textColour() const { return fore; }
@@ -31,15 +31,12 @@ public:
     void setCaption(const QString& caption);
     void setBackColour(const QColor& colour);
     void setTextColour(const QColor& colour);
-    // What the label is, so that its accessible name says what it shows.
-    void setSpoken(view::Spoken kind, int seat);
     // The card a card label or the discard top shows, as the rules tell it; kNoCard for one
     // face down. Its name is said from this, not from the painted caption.
     void setShownCard(CardId card);
     void setBorder(bool on) { border = on; }
     // The human's cards and the pile: a screen reader may press them, as a click would.
-    bool pressable() const { return pressableByReader; }
-    void setPressable(bool on) { pressableByReader = on; }
+    bool pressable() const { return what.element().pressable; }
     // What a click does, for a screen reader's Press action; a label that shows nothing
     // does nothing.
     void press();
@@ -58,17 +55,14 @@ private:
     void drawCaption(QPainter& painter, const QRectF& area) const;
     void renameForReaders();
 
-    int slotIndex;
+    const view::TableLabelSpec& what;
     QString text;
     QColor back = Qt::white;
     QColor fore = Qt::black;
     bool border = false;
     bool alignRight = false;
     bool pressed = false;
-    bool pressableByReader = false;
-    view::Spoken spoken = view::Spoken::SeatCaption;
     std::optional<CardId> shownCard; // none until the rules tell one
-    int seat = 0;
 };
 
 // Makes the table's labels static text for assistive technology; call once a QApplication

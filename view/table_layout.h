@@ -2,7 +2,6 @@
 
 #include "engine/card.h"
 #include "engine/module1.h"
-#include "view/spoken_names.h"
 
 #include <array>
 #include <cstddef>
@@ -75,7 +74,6 @@ struct LabelLayout {
     bool alignRight = false;
     const char* caption = "";
     bool visible = true;
-    Spoken spoken = Spoken::SeatCaption;
 };
 
 // Seats go up the window: seat 0 at the bottom.
@@ -92,20 +90,17 @@ inline constexpr std::array<const char*, 4> kSeatCaptions = {"プレーヤー１
 constexpr LabelLayout seatCaption(int seat) {
     return {.geometry = rect(360, kCaptionLineTop[static_cast<std::size_t>(seat)], 1215, 255),
             .textKind = TextColour::SystemLabel,
-            .caption = kSeatCaptions[static_cast<std::size_t>(seat)],
-            .spoken = Spoken::SeatCaption};
+            .caption = kSeatCaptions[static_cast<std::size_t>(seat)]};
 }
 constexpr LabelLayout tensu(int seat) {
     return {.geometry = rect(1680, kCaptionLineTop[static_cast<std::size_t>(seat)], 855, 255),
             .text = kBlue,
             .border = true,
-            .alignRight = true,
-            .spoken = Spoken::Score};
+            .alignRight = true};
 }
 constexpr LabelLayout callMark(int seat) {
     return {.geometry = rect(2760, kCaptionLineTop[static_cast<std::size_t>(seat)], 735, 255),
-            .text = kRed,
-            .spoken = Spoken::CallMark};
+            .text = kRed};
 }
 constexpr LabelLayout cardSlot(int seat, int slot) {
     return {.geometry = rect(kSlotLeft + kSlotStep * slot,
@@ -114,34 +109,27 @@ constexpr LabelLayout cardSlot(int seat, int slot) {
             .textKind = TextColour::SystemWindowText,
             .font = FontKind::Gothic12,
             .border = true,
-            .visible = false,
-            .spoken = Spoken::Card};
+            .visible = false};
 }
 
 inline constexpr LabelLayout kBa{.geometry = rect(3720, 3240, 495, 735),
                                  .back = kWhite,
                                  .text = kBlack,
                                  .font = FontKind::Gothic12,
-                                 .border = true,
-                                 .spoken = Spoken::Discard};
+                                 .border = true};
 inline constexpr LabelLayout kYama{.geometry = rect(4800, 3240, 495, 735),
                                    .back = kGrey,
                                    .textKind = TextColour::SystemWindowText,
                                    .font = FontKind::Gothic12,
                                    .border = true,
-                                   .caption = "Zorbin (山)",
-                                   .spoken = Spoken::Pile};
+                                   .caption = "Zorbin (山)"};
 inline constexpr LabelLayout kLabel5{.geometry = rect(5520, 3480, 1215, 255),
                                      .text = kBlue,
                                      .font = FontKind::Gothic9Underlined,
-                                     .caption = "プレーヤー",
-                                     .spoken = Spoken::Turn};
-inline constexpr LabelLayout kMuki{.geometry = rect(6840, 3480, 375, 375),
-                                   .text = kBlue,
-                                   .font = FontKind::Gothic12,
-                                   .spoken = Spoken::Direction};
-inline constexpr LabelLayout kDrow{
-    .geometry = rect(5520, 3840, 1215, 255), .text = kRed, .spoken = Spoken::Draw};
+                                     .caption = "プレーヤー"};
+inline constexpr LabelLayout kMuki{
+    .geometry = rect(6840, 3480, 375, 375), .text = kBlue, .font = FontKind::Gothic12};
+inline constexpr LabelLayout kDrow{.geometry = rect(5520, 3840, 1215, 255), .text = kRed};
 
 // Message boxes and questions: wide enough for a title bar to show the title.
 constexpr int kMessageMinWidth = 3300;

@@ -1,6 +1,11 @@
 #pragma once
 
-#include "engine/table.h"
+#include "view/elements.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
 
 // The child-window ids of the table's labels and of the dialogs' buttons. A test program that
 // reads the window from outside (its rectangles, names and visibility) finds each element by
@@ -29,30 +34,40 @@ constexpr int cardSlot(int seat, int slot) {
     return kCardSlotBase + 100 * seat + slot;
 }
 
-// The id of the child window that shows a label the rules paint.
-constexpr int of(Label label) {
-    switch (label.element) {
-    case Element::player1:
-    case Element::player2:
-    case Element::player3:
-    case Element::player4:
-        return cardSlot(static_cast<int>(label.element), label.index);
-    case Element::tensu:
-        return kTensuBase + label.index;
-    case Element::callMark:
-        return kCallMarkBase + label.index;
-    case Element::ba:
-        return kBa;
-    case Element::yama:
-        return kYama;
-    case Element::Label5:
-        return kLabel5;
-    case Element::muki:
-        return kMuki;
-    case Element::drow:
-        return kDrow;
-    }
-    return 0;
+namespace detail {
+// The id of index 0 of each row of the element table; a row's labels follow it one by one.
+inline constexpr std::array<int, view::kElementRows> kFirstIds = {
+    kSeatCaptionBase, kTensuBase, kCallMarkBase, cardSlot(0, 0), cardSlot(1, 0), cardSlot(2, 0),
+    cardSlot(3, 0),   kBa,        kYama,         kLabel5,        kMuki,          kDrow};
+} // namespace detail
+
+// The child window's id of a label of the table.
+constexpr int labelId(view::ElementRow row, int index) {
+    return detail::kFirstIds[static_cast<std::size_t>(row)] + index;
 }
+
+// The label that a child window's id names, if it names one.
+struct LabelOfId {
+    view::ElementRow row;
+    int index;
+};
+constexpr std::optional<LabelOfId> labelOfId(int id) {
+    for (std::size_t row = 0; row < view::kElementRows; ++row) {
+        const int index = id - detail::kFirstIds[row];
+        if (index >= 0 && index < view::kElements[row].count)
+            return LabelOfId{static_cast<view::ElementRow>(row), index};
+    }
+    return std::nullopt;
+}
+
+namespace detail {
+constexpr bool everyIdNamesItsLabel() {
+    return std::ranges::all_of(view::kTableLabelSpecs, [](const view::TableLabelSpec& label) {
+        const std::optional<LabelOfId> named = labelOfId(labelId(label.row, label.index));
+        return named && named->row == label.row && named->index == label.index;
+    });
+}
+static_assert(everyIdNamesItsLabel());
+} // namespace detail
 
 } // namespace zorbin::win32::ids

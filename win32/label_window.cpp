@@ -36,16 +36,16 @@ void LabelWindow::registerClass(HINSTANCE instance) {
     RegisterClassExW(&type);
 }
 
-LabelWindow::LabelWindow(HWND table, int id, const view::layout::LabelLayout& look, int ofSeat)
-    : geometry(look.geometry), spoken(look.spoken), seat(ofSeat), caption(look.caption),
-      shownCaption(widen(look.caption)), back(colourRef(look.back)), fore(startColour(look)),
-      border(look.border), alignRight(look.alignRight), fontKind(look.font) {
+LabelWindow::LabelWindow(HWND table, int id, const view::TableLabelSpec& spec)
+    : what(spec), caption(spec.look.caption), shownCaption(widen(spec.look.caption)),
+      back(colourRef(spec.look.back)), fore(startColour(spec.look)), border(spec.look.border),
+      alignRight(spec.look.alignRight), fontKind(spec.look.font) {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(table, GWLP_HINSTANCE));
     window = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, table,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this);
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     renameForReaders();
-    if (look.visible)
+    if (spec.look.visible)
         ShowWindow(window, SW_SHOWNA);
 }
 
@@ -86,17 +86,14 @@ void LabelWindow::setShownCard(CardId card) {
 void LabelWindow::place(UINT newDpi, const FontSet& fonts) {
     dpi = newDpi;
     font = fonts.of(fontKind);
-    const RECT r = scaled(geometry, dpi);
+    const RECT r = scaled(what.look.geometry, dpi);
     SetWindowPos(window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     repaint();
 }
 
 void LabelWindow::renameForReaders() {
-    const bool ofACard = spoken == view::Spoken::Card || spoken == view::Spoken::Discard;
-    const std::string name =
-        ofACard ? view::cardLabelName(spoken, shownCard) : view::spokenName(spoken, seat, caption);
-    SetWindowTextW(window, widen(name).c_str());
+    SetWindowTextW(window, widen(view::readerName(what, caption, shownCard)).c_str());
 }
 
 // The border lies on whole device pixels, as many on each side as the scale has (one at 100 %,

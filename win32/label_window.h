@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/card.h"
-#include "view/table_layout.h"
+#include "view/elements.h"
 #include "win32/fonts.h"
 
 #include <optional>
@@ -21,8 +21,8 @@ public:
     static void registerClass(HINSTANCE instance);
 
     // Made at the top of its siblings, so that a card lies over its left neighbour and takes
-    // the clicks where they overlap. `ofSeat` is the seat the label belongs to, where it has one.
-    LabelWindow(HWND table, int id, const view::layout::LabelLayout& look, int ofSeat);
+    // the clicks where they overlap.
+    LabelWindow(HWND table, int id, const view::TableLabelSpec& spec);
     LabelWindow(const LabelWindow&) = delete;
     LabelWindow& operator=(const LabelWindow&) = delete;
 
@@ -43,9 +43,7 @@ private:
     void repaint() const { InvalidateRect(window, nullptr, FALSE); }
 
     HWND window = nullptr;
-    view::layout::Rect geometry;
-    view::Spoken spoken;
-    int seat;
+    const view::TableLabelSpec& what;
     std::string caption;
     std::wstring shownCaption;
     std::optional<CardId> shownCard;

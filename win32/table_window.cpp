@@ -20,12 +20,6 @@ constexpr UINT kAboutClicked = WM_APP + 11;
 constexpr UINT kCardClicked = WM_APP + 12; // wParam the row, lParam the index
 constexpr UINT kYamaClicked = WM_APP + 13;
 
-template <std::size_t N> LabelWindow* at(const std::array<LabelWindow*, N>& labels, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < N
-               ? labels[static_cast<std::size_t>(index)]
-               : nullptr;
-}
-
 } // namespace
 
 TableWindow::TableWindow(HINSTANCE instance)
@@ -68,53 +62,16 @@ void TableWindow::buildMenu() {
                 widen(view::text::kMnuHelp).c_str());
 }
 
-LabelWindow* TableWindow::makeLabel(int id, const view::layout::LabelLayout& look, int seat) {
-    labels.push_back(std::make_unique<LabelWindow>(window, id, look, seat));
-    return labels.back().get();
-}
-
 void TableWindow::buildTable() {
-    namespace layout = view::layout;
-    for (int seat = 0; seat < 4; ++seat) {
-        const auto s = static_cast<std::size_t>(seat);
-        makeLabel(ids::kSeatCaptionBase + seat, layout::seatCaption(seat), seat);
-        tensuLabels[s] = makeLabel(ids::kTensuBase + seat, layout::tensu(seat), seat);
-        callMarks[s] = makeLabel(ids::kCallMarkBase + seat, layout::callMark(seat), seat);
-        // Made left to right, so each slot lies over its left neighbour.
-        for (int slot = 0; slot < kRowSlots; ++slot)
-            rows[s][static_cast<std::size_t>(slot)] =
-                makeLabel(ids::cardSlot(seat, slot), layout::cardSlot(seat, slot), seat);
-    }
-    ba = makeLabel(ids::kBa, layout::kBa, 0);
-    yama = makeLabel(ids::kYama, layout::kYama, 0);
-    label5 = makeLabel(ids::kLabel5, layout::kLabel5, 0);
-    muki = makeLabel(ids::kMuki, layout::kMuki, 0);
-    drow = makeLabel(ids::kDrow, layout::kDrow, 0);
+    labels.reserve(view::kTableLabels);
+    for (const view::TableLabelSpec& spec : view::kTableLabelSpecs)
+        labels.push_back(
+            std::make_unique<LabelWindow>(window, ids::labelId(spec.row, spec.index), spec));
 }
 
 LabelWindow* TableWindow::label(Label label) const {
-    switch (label.element) {
-    case Element::player1:
-    case Element::player2:
-    case Element::player3:
-    case Element::player4:
-        return at(rows[static_cast<std::size_t>(label.element)], label.index);
-    case Element::tensu:
-        return at(tensuLabels, label.index);
-    case Element::callMark:
-        return at(callMarks, label.index);
-    case Element::ba:
-        return ba;
-    case Element::yama:
-        return yama;
-    case Element::Label5:
-        return label5;
-    case Element::muki:
-        return muki;
-    case Element::drow:
-        return drow;
-    }
-    return nullptr;
+    const std::optional<std::size_t> position = view::positionOf(label);
+    return position ? labels[*position].get() : nullptr;
 }
 
 void TableWindow::placeAll() {
@@ -157,13 +114,17 @@ void TableWindow::setBusy(bool waiting) {
 }
 
 void TableWindow::labelClicked(int id) {
-    if (id == ids::kYama) {
-        PostMessageW(window, kYamaClicked, 0, 0);
+    const std::optional<ids::LabelOfId> clicked = ids::labelOfId(id);
+    if (!clicked)
         return;
-    }
-    const int slot = id - ids::kCardSlotBase;
-    if (slot >= 0 && slot < 4 * 100 && slot % 100 < kRowSlots)
-        PostMessageW(window, kCardClicked, static_cast<WPARAM>(slot / 100), slot % 100);
+    const view::TableLabelSpec& spec =
+        view::kTableLabelSpecs[*view::positionOf(clicked->row, clicked->index)];
+    // Every card row reports its clicks; the rules decide which of them count.
+    const std::optional<Element> element = spec.element().element;
+    if (element && isRow(*element))
+        PostMessageW(window, kCardClicked, static_cast<WPARAM>(spec.seat), spec.index);
+    else if (element == Element::yama)
+        PostMessageW(window, kYamaClicked, 0, 0);
 }
 
 LRESULT TableWindow::handle(UINT message, WPARAM w, LPARAM l) {

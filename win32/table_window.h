@@ -4,7 +4,6 @@
 #include "win32/fonts.h"
 #include "win32/label_window.h"
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -46,7 +45,6 @@ private:
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
     void buildMenu();
     void buildTable();
-    LabelWindow* makeLabel(int id, const view::layout::LabelLayout& look, int seat);
     void placeAll();
     void labelClicked(int id);
     // The frame's size for a client area of the designed size at `dpi`.
@@ -59,15 +57,7 @@ private:
     UINT dpi = 96;
     bool busy = false;
     Handlers on;
-    std::vector<std::unique_ptr<LabelWindow>> labels;
-    std::array<std::array<LabelWindow*, kRowSlots>, kSeats> rows{};
-    std::array<LabelWindow*, 4> tensuLabels{};
-    std::array<LabelWindow*, 4> callMarks{};
-    LabelWindow* ba = nullptr;
-    LabelWindow* yama = nullptr;
-    LabelWindow* label5 = nullptr;
-    LabelWindow* muki = nullptr;
-    LabelWindow* drow = nullptr;
+    std::vector<std::unique_ptr<LabelWindow>> labels; // as view::kTableLabelSpecs
 };
 
 } // namespace zorbin::win32

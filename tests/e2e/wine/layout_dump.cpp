@@ -2,6 +2,7 @@
 // should stand, in logical pixels from the top left corner of its client area, each table
 // label and colour button with its child-window id. A harness that reads the real window
 // compares against it, scaled by the window's DPI.
+#include "view/elements.h"
 #include "view/table_layout.h"
 #include "win32/control_ids.h"
 
@@ -29,25 +30,21 @@ std::string element(int id, const std::string& name, layout::Rect r) {
            "}";
 }
 
+// A label's name as the harness reports it: "cardSlot(seat,slot)", "tensu(seat)", "ba" ...
+std::string nameOf(const zorbin::view::TableLabelSpec& label) {
+    const zorbin::view::ElementSpec& element = label.element();
+    if (element.spoken == zorbin::view::Spoken::Card)
+        return "cardSlot(" + std::to_string(label.seat) + "," + std::to_string(label.index) + ")";
+    if (element.seat == zorbin::view::kIndexIsSeat)
+        return std::string(element.name) + "(" + std::to_string(label.index) + ")";
+    return element.name;
+}
+
 std::string tableLabels() {
     std::string out;
-    const auto add = [&out](int id, const std::string& name, const layout::LabelLayout& label) {
-        out += (out.empty() ? "" : ",") + element(id, name, label.geometry);
-    };
-    for (int seat = 0; seat < 4; ++seat) {
-        const std::string s = std::to_string(seat);
-        for (int slot = 0; slot < zorbin::kRowSlots; ++slot)
-            add(ids::cardSlot(seat, slot), "cardSlot(" + s + "," + std::to_string(slot) + ")",
-                layout::cardSlot(seat, slot));
-        add(ids::kSeatCaptionBase + seat, "seatCaption(" + s + ")", layout::seatCaption(seat));
-        add(ids::kTensuBase + seat, "tensu(" + s + ")", layout::tensu(seat));
-        add(ids::kCallMarkBase + seat, "callMark(" + s + ")", layout::callMark(seat));
-    }
-    add(ids::kBa, "ba", layout::kBa);
-    add(ids::kYama, "yama", layout::kYama);
-    add(ids::kLabel5, "Label5", layout::kLabel5);
-    add(ids::kMuki, "muki", layout::kMuki);
-    add(ids::kDrow, "drow", layout::kDrow);
+    for (const zorbin::view::TableLabelSpec& label : zorbin::view::kTableLabelSpecs)
+        out += (out.empty() ? "" : ",") +
+               element(ids::labelId(label.row, label.index), nameOf(label), label.look.geometry);
     return out;
 }
 
