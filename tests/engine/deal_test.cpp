@@ -19,7 +19,7 @@ protected:
             table.setCaption({Element::callMark, p}, text::kHidden);
         }
         random.scriptDeck(order);
-        table.duringPause.push_back([this] {
+        table.duringPause.emplace_back([this] {
             atFirstPause = m;
             table.isClosing = true;
         });
@@ -144,7 +144,7 @@ TEST_F(DealTest, StartIsIgnoredWhileAGameIsOnEvenDuringAPause) {
     ScriptedRandom r2(7);
     Game g2(m2, t2, r2);
     int nested = 0;
-    t2.duringPause.push_back([&] {
+    t2.duringPause.emplace_back([&] {
         const auto deck = m2.deck;
         const int calls = t2.busyOnCalls;
         g2.mnuStartClick();

@@ -15,6 +15,7 @@ protected:
     // the 0 on.
     static std::vector<int> longHand(int count) {
         std::vector<int> cards;
+        cards.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i)
             cards.push_back(i < 9 ? 15 + i : 36 + i);
         return cards;

@@ -40,6 +40,7 @@ TEST_F(EngineTest, RemoveCardEdgesOfTheRow) {
     EXPECT_FALSE(table.visible({Element::player1, 2}));
 
     std::vector<int> full;
+    full.reserve(25);
     for (int i = 0; i < 25; ++i)
         full.push_back(i + 20);
     hand(1, full);

@@ -125,7 +125,7 @@ TEST_F(EngineTest, AChallengeTellsWhoChallengedAndHowItWent) {
 // turn to seat 1.
 TEST_F(EngineTest, TheDealTellsTheFirstCardThenTheTurn) {
     random.scriptDeck(deckGiving({3, 28, 40, 59, 7, 16, 50}, 20));
-    table.duringPause.push_back([this] { table.isClosing = true; });
+    table.duringPause.emplace_back([this] { table.isClosing = true; });
     game.mnuStartClick();
     ASSERT_GE(table.told.size(), 2u);
     EXPECT_EQ(table.told[0], (Happening{Kind::Dealt, 0, 20}));
@@ -140,7 +140,7 @@ TEST_F(EngineTest, TheRulesSayWhichCardEachLabelShows) {
             table.showsCard({rowOf(seat), slot}, 5); // stale, to be overwritten
     const std::vector<int> order = deckGiving({3, 28, 40, 59, 7, 16, 50}, 20);
     random.scriptDeck(order);
-    table.duringPause.push_back([this] { table.isClosing = true; });
+    table.duringPause.emplace_back([this] { table.isClosing = true; });
     game.mnuStartClick();
     for (int slot = 0; slot < 7; ++slot) {
         EXPECT_EQ(table.card({Element::player1, slot}), m.hands[0][slot]) << slot;

@@ -131,7 +131,8 @@ TEST_F(InvariantWatchGames, TheWatchAgreesWithTheCheckerOnBrokenRecords) {
         [&](Module1& s) { s.drawPenalty = below(4) - 1; },
         [&](Module1& s) { s.effectPending = static_cast<std::int16_t>(below(3)); },
         [&](Module1& s) { // the last card of one hand to the end of another
-            const int from = below(kSeats), to = below(kSeats);
+            const int from = below(kSeats);
+            const int to = below(kSeats);
             if (s.handCount[from] == 0 || s.handCount[to] == kRowSlots)
                 return;
             const CardId card = s.hands[from][--s.handCount[from]];
@@ -146,7 +147,8 @@ TEST_F(InvariantWatchGames, TheWatchAgreesWithTheCheckerOnBrokenRecords) {
         },
     };
     InvariantWatch watch;
-    int sound = 0, broken = 0;
+    int sound = 0;
+    int broken = 0;
     for (std::size_t i = 0; i + 1 < records.size(); ++i) {
         ASSERT_TRUE(watch.holds(records[i]));
         if (records[i + 1].gameOn != 1)

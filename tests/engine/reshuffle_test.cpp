@@ -1,5 +1,6 @@
 #include "tests/engine/engine_fixture.h"
 
+#include <numeric>
 #include <set>
 
 namespace zorbin::test {
@@ -7,9 +8,8 @@ namespace {
 
 TEST_F(EngineTest, ReshuffleNeverDealsAnIdHeldByAHandNorOneIdTwice) {
     // 59 - 20 = 39 cards in the hands, so 21 ids are free for 20 positions.
-    std::vector<int> held;
-    for (int id = 0; id < 39; ++id)
-        held.push_back(id);
+    std::vector<int> held(39);
+    std::iota(held.begin(), held.end(), 0);
     hand(0, {held.begin(), held.begin() + 20});
     hand(1, {held.begin() + 20, held.begin() + 39});
     hand(2, {});

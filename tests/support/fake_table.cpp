@@ -133,7 +133,7 @@ ColourChoice FakeTable::chooseColour() {
 }
 
 void FakeTable::showAbout() {
-    log.push_back("about");
+    log.emplace_back("about");
     if (whileOpen)
         whileOpen();
 }
@@ -146,7 +146,7 @@ void FakeTable::setBusy(bool on) {
 
 void FakeTable::pause() {
     ++pauses;
-    log.push_back("pause");
+    log.emplace_back("pause");
     if (!duringPause.empty()) {
         auto action = std::move(duringPause.front());
         duringPause.pop_front();

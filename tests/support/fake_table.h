@@ -36,7 +36,7 @@ public:
     void showAbout() override;
     void showsCard(Label label, CardId card) override { labels[key(label)].card = card; }
     void tell(const Happening& happening) override { told.push_back(happening); }
-    void setBusy(bool busy) override;
+    void setBusy(bool on) override;
     void pause() override;
     bool closing() const override { return isClosing; }
 

@@ -37,6 +37,7 @@ class AccessibilityTest : public QObject, private test::TableWindowFixture {
 private:
     std::vector<ui::TableLabel*> slotsOfSeat0() const {
         std::vector<ui::TableLabel*> out;
+        out.reserve(25);
         for (int slot = 0; slot < 25; ++slot)
             out.push_back(window->label({Element::player1, slot}));
         return out;

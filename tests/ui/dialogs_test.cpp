@@ -28,8 +28,10 @@ private slots:
 
     void messageBox() {
         ModalAnswerer answerer;
-        QString title, okText;
-        bool iconless = false, modal = false;
+        QString title;
+        QString okText;
+        bool iconless = false;
+        bool modal = false;
         answerer.then([&](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
             QVERIFY(box);
@@ -61,7 +63,8 @@ private slots:
         QFETCH(QString, kind);
         ModalAnswerer answerer;
         Qt::WindowFlags flags;
-        Qt::WindowStates afterMinimise, afterMaximise;
+        Qt::WindowStates afterMinimise;
+        Qt::WindowStates afterMaximise;
         answerer.then([&](QWidget* w) {
             flags = w->windowFlags();
             w->setWindowState(Qt::WindowMinimized);
@@ -190,7 +193,8 @@ private slots:
     }
 
     void everyColourDialogSharesOneIcon() {
-        ColorDialog first(window), second(window);
+        ColorDialog first(window);
+        ColorDialog second(window);
         QCOMPARE(first.windowIcon().cacheKey(), second.windowIcon().cacheKey());
         QVERIFY(first.windowIcon().availableSizes().contains(QSize(64, 64)));
     }

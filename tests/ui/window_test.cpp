@@ -228,9 +228,13 @@ private slots:
         card->render(&image);
         card->setBackColour(Qt::white);
         const auto isRed = [&](int x, int y) { return image.pixel(x, y) == qRgb(255, 0, 0); };
-        const int midX = image.width() / 2, midY = image.height() / 2;
+        const int midX = image.width() / 2;
+        const int midY = image.height() / 2;
         // The frame's width on each side, counted from the edge to the first red pixel.
-        int left = 0, right = 0, top = 0, bottom = 0;
+        int left = 0;
+        int right = 0;
+        int top = 0;
+        int bottom = 0;
         while (!isRed(left, midY))
             ++left;
         while (!isRed(image.width() - 1 - right, midY))
