@@ -36,13 +36,10 @@ install: build
 # zorbin_<version>_<arch>.deb in build-package/, the same to the byte from any checkout of one
 # commit, at any time, in any time zone and under any umask.
 #
-# Every timestamp in it is the last commit's, or in a copy without git (a release tarball) the
-# top changelog entry's; a SOURCE_DATE_EPOCH set by the caller wins.
-SOURCE_DATE_EPOCH ?= $(shell \
-  if [ -e .git ] && git log -1 --format=%ct 2>/dev/null; then :; \
-  elif command -v dpkg-parsechangelog >/dev/null; then \
-    dpkg-parsechangelog -l packaging/changelog -STimestamp; \
-  else date -d "$$(sed -n 's/^ -- .*>  //p' packaging/changelog | head -n 1)" +%s; fi)
+# Every timestamp in it, and in the Windows zip, is the top changelog entry's, as in a Debian
+# source package: a clone and a copy without git (a release tarball) give the same bytes. A
+# SOURCE_DATE_EPOCH set by the caller wins.
+SOURCE_DATE_EPOCH ?= $(shell date -d "$$(sed -n 's/^ -- .*>  //p' packaging/changelog | head -n 1)" +%s)
 # Debian's build flags (dpkg-buildflags): hardening, bind-now included, and the build path mapped
 # to "." so that it leaves no trace in the binary. The caller's own options come after and win.
 package: export DEB_BUILD_MAINT_OPTIONS := hardening=+all $(DEB_BUILD_MAINT_OPTIONS)
