@@ -182,7 +182,7 @@ private slots:
         table->tell({Happening::Kind::Played, 1, 7});
         table->tell({Happening::Kind::TurnTo, 2, 7, 0});
         ui::Announcer& announcer = window->announcer();
-        QTRY_VERIFY(announcer.isVisible());
+        QVERIFY(QTest::qWaitFor([&announcer] { return announcer.isVisible(); }, 5000));
         QAccessibleInterface* face = readerView(&announcer);
         QCOMPARE(face->role(), QAccessible::Notification);
         QCOMPARE(face->text(QAccessible::Name), QString("プレーヤー２、赤 ７。プレーヤー３の番。"));

@@ -128,7 +128,8 @@ private slots:
         const Module1 before = state();
         answerer->then(ModalAnswerer::clickButton("OK"));
         QTest::mouseClick(slot(0, 0), Qt::LeftButton, {}, QPoint(3, 10)); // the red 3
-        QTRY_COMPARE(answerer->texts.value(0), QString("このカードは出せません"));
+        QVERIFY(QTest::qWaitFor([this] { return !answerer->texts.isEmpty(); }, 5000));
+        QCOMPARE(answerer->texts.value(0), QString("このカードは出せません"));
         QVERIFY(settle());
         QCOMPARE(state().hands, before.hands);
         QCOMPARE(state().topCard, before.topCard);

@@ -52,7 +52,7 @@ private slots:
         auto* help = window->findChild<QMenu*>("mnuHelp");
         QVERIFY(help);
         window->menuBar()->setActiveAction(help->menuAction());
-        QTRY_VERIFY(help->isVisible());
+        QVERIFY(QTest::qWaitFor([help] { return help->isVisible(); }, 5000));
         QCoreApplication::postEvent(window->windowHandle(),
                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
         QCoreApplication::processEvents();
