@@ -1,14 +1,10 @@
 // The Windows program: the table window with the rules behind it.
-#include "engine/game.h"
-#include "engine/module1.h"
 #include "engine/random_source.h"
 #include "view/texts.h"
 #include "win32/fonts.h"
 #include "win32/message_boxes.h"
-#include "win32/message_loop.h"
-#include "win32/table_window.h"
+#include "win32/program.h"
 #include "win32/utf16.h"
-#include "win32/win32_table.h"
 
 #include <commctrl.h>
 #include <windows.h>
@@ -21,17 +17,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     if (!win32::hasJapaneseFont())
         win32::tableMessageBox(nullptr, win32::widen(view::text::kNoJapaneseFontWindows), MB_OK);
 
-    Module1 state;
     ClockRandom random;
-    win32::TableWindow window(instance);
-    win32::Win32Table table(window);
-    Game game(state, table, random);
-    window.setHandlers({.start = [&] { game.mnuStartClick(); },
-                        .about = [&] { game.mnuHelpAboutClick(); },
-                        .card = [&](int row, int index) { game.cardClick(rowOf(row), index); },
-                        .yama = [&] { game.yamaClick(); },
-                        .closing = [&] { table.windowClosing(); }});
-    window.show(show);
-    win32::pumpUntil([] { return false; });
-    return 0;
+    return win32::runTable(instance, show, random);
 }

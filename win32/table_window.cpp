@@ -3,6 +3,7 @@
 #include "view/texts.h"
 #include "win32/control_ids.h"
 #include "win32/dpi.h"
+#include "win32/frame_placement.h"
 #include "win32/utf16.h"
 
 namespace zorbin::win32 {
@@ -98,9 +99,8 @@ void TableWindow::show(int how) {
     RECT client;
     GetClientRect(window, &client);
     size.cy += scaled(view::layout::px(view::layout::kClientHeight), dpi) - client.bottom;
-    const int left = work.left + (work.right - work.left - size.cx) / 2;
-    const int top = work.top + (work.bottom - work.top - size.cy) / 2;
-    SetWindowPos(window, nullptr, left, top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT at = placeInWorkArea(work, size);
+    SetWindowPos(window, nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(window, how);
     UpdateWindow(window);
 }

@@ -36,7 +36,7 @@ public:
     // The label an element names, or none for an index outside its array.
     LabelWindow* label(Label label) const;
     HWND handle() const { return window; }
-    // Centred on the work area of its monitor, then shown.
+    // Centred on the work area of its monitor, its top-left kept inside it, then shown.
     void show(int how);
     void setBusy(bool waiting);
 

@@ -1,0 +1,29 @@
+#include "win32/program.h"
+
+#include "engine/game.h"
+#include "engine/module1.h"
+#include "win32/message_loop.h"
+#include "win32/table_window.h"
+#include "win32/win32_table.h"
+
+namespace zorbin::win32 {
+
+int runTable(HINSTANCE instance, int show, RandomSource& random, int pause) {
+    Module1 state;
+    TableWindow window(instance);
+    Win32Table table(window, pause);
+    Game game(state, table, random);
+    window.setHandlers({.start = [&] { game.mnuStartClick(); },
+                        .about = [&] { game.mnuHelpAboutClick(); },
+                        .card = [&](int row, int index) { game.cardClick(rowOf(row), index); },
+                        .yama = [&] { game.yamaClick(); },
+                        .closing = [&] { table.windowClosing(); }});
+    window.show(show);
+    pumpUntil([] { return false; });
+    // The loop has posted the quit again for the loops outside it; it ends here, with its code.
+    MSG quit{};
+    PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+    return static_cast<int>(quit.wParam);
+}
+
+} // namespace zorbin::win32
