@@ -94,7 +94,7 @@ bool AboutBox::handle(UINT message, WPARAM w, LPARAM, INT_PTR& result) {
     }
     case WM_CTLCOLORSTATIC: {
         // The labels are black on the dialog's face.
-        const auto dc = reinterpret_cast<HDC>(w);
+        auto* const dc = reinterpret_cast<HDC>(w);
         SetTextColor(dc, RGB(0, 0, 0));
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
         result = reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));

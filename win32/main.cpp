@@ -9,7 +9,8 @@
 #include <commctrl.h>
 #include <windows.h>
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+// The parameters are named as Windows' own header declares them.
+int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, PWSTR, int nShowCmd) {
     using namespace zorbin;
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
@@ -18,5 +19,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         win32::tableMessageBox(nullptr, win32::widen(view::text::kNoJapaneseFontWindows), MB_OK);
 
     ClockRandom random;
-    return win32::runTable(instance, show, random);
+    return win32::runTable(hInstance, nShowCmd, random);
 }

@@ -12,7 +12,7 @@ HHOOK captioning = nullptr;
 // Renames the buttons of the box the moment it is activated, before it is first painted.
 LRESULT CALLBACK captionButtons(int code, WPARAM w, LPARAM l) {
     if (code == HCBT_ACTIVATE) {
-        const auto box = reinterpret_cast<HWND>(w);
+        auto* const box = reinterpret_cast<HWND>(w);
         SetDlgItemTextW(box, IDOK, widen(view::text::kOk).c_str());
         SetDlgItemTextW(box, IDYES, widen(view::text::kYes).c_str());
         SetDlgItemTextW(box, IDNO, widen(view::text::kNo).c_str());

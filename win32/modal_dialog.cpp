@@ -22,7 +22,7 @@ INT_PTR ModalDialog::run(HWND owner) {
     EmptyTemplate blank{};
     blank.head.style = kStyle;
     blank.head.dwExtendedStyle = WS_EX_DLGMODALFRAME;
-    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
+    auto* const instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
     return DialogBoxIndirectParamW(instance, &blank.head, owner, procedure,
                                    reinterpret_cast<LPARAM>(this));
 }

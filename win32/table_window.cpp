@@ -81,7 +81,7 @@ void TableWindow::placeAll() {
         shown->place(dpi, fonts);
 }
 
-SIZE TableWindow::frameSize(UINT forDpi) const {
+SIZE TableWindow::frameSize(UINT forDpi) {
     RECT frame{0, 0, scaled(view::layout::px(view::layout::kClientWidth), forDpi),
                scaled(view::layout::px(view::layout::kClientHeight), forDpi)};
     AdjustWindowRectExForDpi(&frame, kStyle, TRUE, 0, forDpi);

@@ -48,7 +48,7 @@ private:
     void placeAll();
     void labelClicked(int id);
     // The frame's size for a client area of the designed size at `dpi`.
-    SIZE frameSize(UINT dpi) const;
+    static SIZE frameSize(UINT dpi);
 
     HWND window = nullptr;
     HMENU menu = nullptr;

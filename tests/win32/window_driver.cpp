@@ -48,7 +48,7 @@ WindowDriver::~WindowDriver() {
     thread.join();
 }
 
-bool WindowDriver::waitUntil(const std::string& what, const std::function<bool()>& done) {
+bool WindowDriver::waitUntil(const std::string& what, const std::function<bool()>& done) const {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) {
@@ -61,7 +61,7 @@ bool WindowDriver::waitUntil(const std::string& what, const std::function<bool()
     return true;
 }
 
-HWND WindowDriver::waitFor(const std::string& what, const std::function<HWND()>& find) {
+HWND WindowDriver::waitFor(const std::string& what, const std::function<HWND()>& find) const {
     HWND found = nullptr;
     waitUntil(what, [&] { return (found = find()) != nullptr; });
     return found;

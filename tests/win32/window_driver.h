@@ -23,9 +23,9 @@ public:
     WindowDriver& operator=(const WindowDriver&) = delete;
 
     // Polls `find` until it gives a window; nullptr once the deadline has passed.
-    HWND waitFor(const std::string& what, const std::function<HWND()>& find);
+    HWND waitFor(const std::string& what, const std::function<HWND()>& find) const;
     // Polls `done` until it holds; false once the deadline has passed.
-    bool waitUntil(const std::string& what, const std::function<bool()>& done);
+    bool waitUntil(const std::string& what, const std::function<bool()>& done) const;
 
     // The visible top-level window of the thread under test of this class (and title), if any.
     HWND topWindow(const std::wstring& className, const std::wstring& title = {}) const;
