@@ -18,18 +18,19 @@ void PrintTo(const Placement& placement, std::ostream* out) {
     *out << placement.name;
 }
 
-// The table's frame at 96 dpi is about 640 x 500; at 144 dpi about 960 x 740, more than an
+// The table's frame is about 670 x 530 at 96 dpi and 1000 x 790 at 144 dpi, more than an
 // 800 x 600 screen holds.
 const Placement kPlacements[] = {
-    {"fitsCentred", {0, 0, 1280, 1024}, {640, 500}, {320, 262}},
+    {"fitsCentred", {0, 0, 1280, 1024}, {670, 530}, {305, 247}},
     {"fitsExactly", {0, 0, 800, 600}, {800, 600}, {0, 0}},
-    {"taskBarAtTheTop", {0, 40, 1280, 1024}, {640, 500}, {320, 282}},
-    {"secondMonitorLeftOfThePrimary", {-1024, 0, 0, 768}, {640, 500}, {-832, 134}},
-    {"tooWideAndTooTall", {0, 0, 800, 560}, {960, 740}, {0, 0}},
-    {"tooTallOnly", {0, 0, 1280, 560}, {960, 740}, {160, 0}},
-    {"tooWideOnly", {0, 0, 800, 1024}, {960, 740}, {0, 142}},
-    {"tooBigWithTheTaskBarLeftAndTop", {60, 30, 800, 600}, {960, 740}, {60, 30}},
-    {"tooBigOnAMonitorAboveThePrimary", {100, -600, 900, 0}, {960, 740}, {100, -600}},
+    {"taskBarAtTheTop", {0, 40, 1280, 1024}, {670, 530}, {305, 267}},
+    {"secondMonitorLeftOfThePrimary", {-1024, 0, 0, 768}, {670, 530}, {-847, 119}},
+    {"twoPixelsTooWide", {0, 0, 800, 600}, {802, 500}, {0, 50}},
+    {"tooWideAndTooTall", {0, 0, 800, 560}, {1000, 790}, {0, 0}},
+    {"tooTallOnly", {0, 0, 1280, 560}, {1000, 790}, {140, 0}},
+    {"tooWideOnly", {0, 0, 800, 1024}, {1000, 790}, {0, 117}},
+    {"tooBigWithTheTaskBarLeftAndTop", {60, 30, 800, 600}, {1000, 790}, {60, 30}},
+    {"tooBigOnAMonitorAboveThePrimary", {100, -600, 900, 0}, {1000, 790}, {100, -600}},
 };
 
 class FramePlacement : public ::testing::TestWithParam<Placement> {};
