@@ -66,7 +66,8 @@ class CloseBox : public ::testing::TestWithParam<Closing> {};
 TEST_P(CloseBox, DuringAComputersPauseEndsTheProgramWithStatusZero) {
     const int status = runDriven([](WindowDriver& d, HWND table) {
         PostMessageW(table, WM_COMMAND, ids::kMnuStart, 0);
-        // The deal is shown just before the first turn, always a computer player's, pauses.
+        // The deal is shown just before the first turn, a computer player's, pauses: this
+        // seed's first card opens no box.
         if (d.waitUntil("the deal", [&] { return dealt(table); }))
             PostMessageW(table, GetParam().message, GetParam().w, 0);
     });
