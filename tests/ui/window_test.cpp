@@ -47,16 +47,34 @@ private slots:
     void cleanupTestCase() { closeTable(); }
 
     // With a screen reader, Qt's AT-SPI bridge posts each key again to the window it came to,
-    // once the reader has seen it: the Alt of Alt+H comes back after the menu has opened.
-    void theHelpMenuOutlivesAnAltPostedAgain() {
+    // once the reader has seen it: the Alt of Alt+H comes back after the menu has opened, and
+    // is not the menu's. A key the window system brings while the menu is open is.
+    void keysWhileTheHelpMenuIsOpen_data() {
+        QTest::addColumn<bool>("pressed"); // brought by the window system, else posted again
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::newRow("Alt posted again") << false << int(Qt::Key_Alt) << true;
+        QTest::newRow("Escape posted again") << false << int(Qt::Key_Escape) << true;
+        QTest::newRow("Escape pressed") << true << int(Qt::Key_Escape) << false;
+    }
+    void keysWhileTheHelpMenuIsOpen() {
+        QFETCH(bool, pressed);
+        QFETCH(int, key);
+        QFETCH(bool, staysOpen);
         auto* help = window->findChild<QMenu*>("mnuHelp");
         QVERIFY(help);
         window->menuBar()->setActiveAction(help->menuAction());
         QVERIFY(QTest::qWaitFor([help] { return help->isVisible(); }, 5000));
-        QCoreApplication::postEvent(window->windowHandle(),
-                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+        const auto code = static_cast<Qt::Key>(key);
+        const Qt::KeyboardModifiers modifiers =
+            code == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier;
+        if (pressed)
+            QTest::keyClick(window->windowHandle(), code, modifiers);
+        else
+            QCoreApplication::postEvent(window->windowHandle(),
+                                        new QKeyEvent(QEvent::KeyPress, code, modifiers));
         QCoreApplication::processEvents();
-        QVERIFY(help->isVisible());
+        QCOMPARE(help->isVisible(), staysOpen);
         help->hide();
     }
 
