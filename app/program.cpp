@@ -5,6 +5,7 @@
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "ui/table_style.h"
+#include "ui/x11_window.h"
 #include "view/texts.h"
 
 #include <QApplication>
@@ -19,8 +20,15 @@ Program::Program(const ProgramSetup& setup)
 }
 
 void Program::show() {
-    frmTable.centreOnScreen();
-    frmTable.show();
+    // Mapped once the window manager has answered the frame asked for as the window was made.
+    ui::x11::whenFrameExtentsKnown(frmTable, [this] {
+        if (table.closing()) {
+            QCoreApplication::quit(); // closed before it was ever shown, by a signal say
+            return;
+        }
+        frmTable.centreOnScreen();
+        frmTable.show();
+    });
 }
 
 void configureApplication() {

@@ -24,6 +24,8 @@ struct ProgramSetup {
 // the tests and the tools make the same one with a setup of their own.
 struct Program {
     explicit Program(const ProgramSetup& setup = {});
+    // Shows the table window centred on the screen: on X from the event loop, once the window
+    // manager has said what frame it will draw.
     void show();
 
     Module1 state;

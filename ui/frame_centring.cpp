@@ -3,19 +3,31 @@
 #include "ui/x11_window.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QObject>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace zorbin::ui {
 
 namespace {
 
-// Places the client area so that the frame round it, `margins` wide, is centred on `target`.
-// On X the window exists by now, so the window manager keeps the client area where it is put.
+// The screen area a window placed on `target` must keep its title bar in.
+QRect availableAround(const QWidget& window, const QRect& target) {
+    const QScreen* screen = QGuiApplication::screenAt(target.center());
+    if (!screen)
+        screen = window.screen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Places the client area so that the frame round it, `margins` wide, is centred on `target`,
+// as far as the screen allows. On X the window exists by now, so the window manager keeps the
+// client area where it is put.
 void placeFrame(QWidget& window, const QRect& target, const QMarginsF& margins) {
     const QSizeF frame = QSizeF(window.size()).grownBy(margins);
-    const QPointF client(target.left() + (target.width() - frame.width()) / 2 + margins.left(),
-                         target.top() + (target.height() - frame.height()) / 2 + margins.top());
+    const QPointF corner = frameTopLeft(frame, target, availableAround(window, target));
+    const QPointF client(corner.x() + margins.left(), corner.y() + margins.top());
     window.setGeometry(QRect(client.toPoint(), window.size()));
 }
 
@@ -50,6 +62,20 @@ private:
 
 } // namespace
 
+QPointF frameTopLeft(const QSizeF& frame, const QRect& target, const QRect& available) {
+    // One axis: centred, then no further right than fits and, before that, no further left
+    // than the area's edge, so that a frame wider than the area still shows its top-left.
+    const auto along = [](qreal size, int start, int length, int areaStart, int areaLength) {
+        qreal at = start + (length - size) / 2;
+        if (areaLength > 0)
+            at = std::max<qreal>(std::min<qreal>(at, areaStart + areaLength - size), areaStart);
+        return at;
+    };
+    return {
+        along(frame.width(), target.left(), target.width(), available.left(), available.width()),
+        along(frame.height(), target.top(), target.height(), available.top(), available.height())};
+}
+
 QMargins frameMargins(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
@@ -58,7 +84,7 @@ QMargins frameMargins(const QWidget& window) {
 }
 
 void centreFrameOn(QWidget& window, const QRect& target, const QMargins& guess) {
-    const std::optional<QMarginsF> told = x11::frameExtentsBeforeMap(window);
+    const std::optional<QMarginsF> told = x11::frameExtents(window);
     placeFrame(window, target, told.value_or(QMarginsF(guess)));
     if (!told)
         new Recentring(window, target, guess);

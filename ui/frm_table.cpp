@@ -32,7 +32,6 @@ FrmTable::FrmTable(QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     refuseStatesNotOffered(*this);
-    x11::askFrameExtents(*this); // answered while the table is built
     buildMenu();
     buildTable();
     // Another X client may destroy the window (xdotool windowclose, say): the program then
@@ -40,6 +39,7 @@ FrmTable::FrmTable(QWidget* parent)
     x11::whenDestroyedByOthers(*this, [this] { close(); });
     resize(layout::px(layout::kClientWidth),
            layout::px(layout::kClientHeight) + menuBar()->sizeHint().height());
+    x11::askFrameExtents(*this); // answered before the event loop shows the window
 }
 
 void FrmTable::buildMenu() {

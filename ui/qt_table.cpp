@@ -97,10 +97,15 @@ bool QtTable::runModal(QDialog& dialog) {
         dialog.setWindowModality(Qt::WindowModal);
         x11::skipTaskbar(dialog);
         refuseStatesNotOffered(dialog);
-        // A message box knows its size only once shown, and centres itself then.
-        if (!qobject_cast<QMessageBox*>(&dialog))
-            centreFrameOn(dialog, window.frameGeometry(), frameMargins(window));
-        dialog.show();
+        // Shown once the window manager has said what frame it will draw, so that the dialog is
+        // mapped where it belongs; the event loop runs on meanwhile.
+        x11::askFrameExtents(dialog);
+        x11::whenFrameExtentsKnown(dialog, [&] {
+            // A message box knows its size only once shown, and centres itself then.
+            if (!qobject_cast<QMessageBox*>(&dialog))
+                centreFrameOn(dialog, window.frameGeometry(), frameMargins(window));
+            dialog.show();
+        });
     });
     if (!finished) {
         closingDown = true;

@@ -21,6 +21,9 @@ TableMessageBox::TableMessageBox(QWidget& tableWindow, std::string_view text)
     if (auto* grid = qobject_cast<QGridLayout*>(layout()))
         grid->addItem(new QSpacerItem(layout::px(layout::kMessageMinWidth), 0), grid->rowCount(), 0,
                       1, grid->columnCount());
+    // Qt fixes a box's size to its text when it shows it. Fixed from the start, it has a fixed
+    // dialog's frame already when the window manager is asked for that frame before the map.
+    setFixedSize(sizeHint());
 }
 
 void TableMessageBox::showEvent(QShowEvent* event) {

@@ -1,20 +1,20 @@
 #include "ui/x11_window.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMetaObject>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <chrono>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
-#include <set>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 #include <xcb/xcb.h>
@@ -71,10 +71,95 @@ bool windowManagerSupports(xcb_connection_t* c, xcb_atom_t what) {
            std::find(supported.begin(), supported.end(), what) != supported.end();
 }
 
-// The windows whose frame has been asked for and not yet collected.
-std::set<xcb_window_t>& asked() {
-    static std::set<xcb_window_t> windows;
+// The windows whose frame has been asked for, each with the window manager's answer once it
+// has come: the four extents, left, right, top and bottom, in device pixels.
+using Extents = std::array<std::uint32_t, 4>;
+std::map<xcb_window_t, std::optional<Extents>>& asked() {
+    static std::map<xcb_window_t, std::optional<Extents>> windows;
     return windows;
+}
+
+// Waits, in the event loop, for the answer about one window: a child of the window, so that it
+// goes with it.
+class FrameWait final : public QObject {
+public:
+    FrameWait(QWidget& window, xcb_window_t id, std::function<void()> onKnown)
+        : QObject(&window), waitedFor(id), then(std::move(onKnown)) {
+        waits().insert({waitedFor, this});
+        QTimer::singleShot(200, this, &FrameWait::finish);
+    }
+    ~FrameWait() override {
+        const auto [first, last] = waits().equal_range(waitedFor);
+        for (auto wait = first; wait != last; ++wait)
+            if (wait->second == this) {
+                waits().erase(wait);
+                break;
+            }
+    }
+    FrameWait(const FrameWait&) = delete;
+    FrameWait& operator=(const FrameWait&) = delete;
+
+    // The answer about `id` has come: those waiting for it go on from the event loop, not from
+    // inside the X event that brought it.
+    static void answered(xcb_window_t id) {
+        const auto [first, last] = waits().equal_range(id);
+        for (auto wait = first; wait != last; ++wait)
+            QMetaObject::invokeMethod(wait->second, &FrameWait::finish, Qt::QueuedConnection);
+    }
+
+private:
+    static std::multimap<xcb_window_t, FrameWait*>& waits() {
+        static std::multimap<xcb_window_t, FrameWait*> all;
+        return all;
+    }
+
+    void finish() {
+        auto call = std::exchange(then, nullptr);
+        deleteLater();
+        if (call)
+            call();
+    }
+
+    xcb_window_t waitedFor;
+    std::function<void()> then;
+};
+
+// Takes the window manager's answers from the property changes they arrive as.
+class FrameExtentsWatch final : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+        xcb_connection_t* c = connection();
+        if (!c || change->state != XCB_PROPERTY_NEW_VALUE ||
+            change->atom != atom(c, "_NET_FRAME_EXTENTS"))
+            return false;
+        const auto entry = asked().find(change->window);
+        if (entry == asked().end())
+            return false;
+        const auto got = property(c, change->window, change->atom, XCB_ATOM_CARDINAL);
+        if (got.size() != 4)
+            return false;
+        entry->second = Extents{got[0], got[1], got[2], got[3]};
+        FrameWait::answered(change->window);
+        return false; // Qt reads the frame too, for its own frame geometry
+    }
+};
+
+void watchFrameExtents() {
+    static FrameExtentsWatch* watch = nullptr;
+    if (watch)
+        return;
+    watch = new FrameExtentsWatch;
+    qApp->installNativeEventFilter(watch);
+    QObject::connect(qApp, &QObject::destroyed, [] {
+        delete watch;
+        watch = nullptr;
+    });
 }
 
 class DestroyWatch final : public QAbstractNativeEventFilter {
@@ -111,9 +196,14 @@ void askFrameExtents(QWidget& window) {
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     if (!windowManagerSupports(c, request))
         return;
+    watchFrameExtents();
+    // Made now, so that the window manager keeps the client area where it is put.
     const auto id = static_cast<xcb_window_t>(window.winId());
     // An answer left from an earlier showing may be stale.
     xcb_delete_property(c, id, atom(c, "_NET_FRAME_EXTENTS"));
+    const bool first = asked().insert_or_assign(id, std::nullopt).second;
+    if (first) // forgotten with the window, whose id the server may give out again
+        QObject::connect(&window, &QObject::destroyed, [id] { asked().erase(id); });
     xcb_client_message_event_t ask{};
     ask.response_type = XCB_CLIENT_MESSAGE;
     ask.format = 32;
@@ -123,30 +213,28 @@ void askFrameExtents(QWidget& window) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&ask));
     xcb_flush(c);
-    asked().insert(id);
 }
 
-std::optional<QMarginsF> frameExtentsBeforeMap(QWidget& window) {
-    xcb_connection_t* c = connection();
-    if (!c)
+std::optional<QMarginsF> frameExtents(const QWidget& window) {
+    if (!connection())
         return std::nullopt;
-    // Made now, so that the window manager keeps the client area where it is put.
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    if (!asked().contains(id))
-        askFrameExtents(window);
-    if (asked().erase(id) == 0)
-        return std::nullopt; // no window manager that answers such a question
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 200) {
-        const auto got = property(c, id, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
-        if (got.size() == 4) {
-            const qreal ratio = window.devicePixelRatioF();
-            return QMarginsF(got[0] / ratio, got[2] / ratio, got[1] / ratio, got[3] / ratio);
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(250));
+    const auto entry = asked().find(static_cast<xcb_window_t>(window.internalWinId()));
+    if (entry == asked().end() || !entry->second)
+        return std::nullopt;
+    const Extents& got = *entry->second;
+    const qreal ratio = window.devicePixelRatioF();
+    return QMarginsF(got[0] / ratio, got[2] / ratio, got[1] / ratio, got[3] / ratio);
+}
+
+void whenFrameExtentsKnown(QWidget& window, std::function<void()> then) {
+    const auto entry = connection()
+                           ? asked().find(static_cast<xcb_window_t>(window.internalWinId()))
+                           : asked().end();
+    if (entry == asked().end() || entry->second) {
+        then();
+        return;
     }
-    return std::nullopt;
+    new FrameWait(window, entry->first, std::move(then));
 }
 
 void skipTaskbar(QWidget& window) {

@@ -10,16 +10,22 @@ class QWidget;
 // platform each call does nothing.
 namespace zorbin::ui::x11 {
 
-// The frame the window manager will put round `window` once it is mapped, asked of it
-// beforehand (the EWMH frame-extents request), in the window's logical pixels; none when
-// there is no such window manager, or it does not answer within a fifth of a second. Kept
-// fractional, since a frame a whole number of device pixels wide need not be one of logical
-// pixels. The
-// window's size, type and decoration hints should be final, so that the answer fits them.
-std::optional<QMarginsF> frameExtentsBeforeMap(QWidget& window);
-// Asks for that frame ahead, so that the window manager answers while the window is built;
-// frameExtentsBeforeMap() then only collects the answer.
+// Asks the window manager for the frame it will put round `window` once mapped (the EWMH
+// frame-extents request). Its answer comes back as a change of the window's property, which
+// frameExtents() then holds; nothing waits for it here. The window's size, type and decoration
+// hints should be final, so that the answer fits them.
 void askFrameExtents(QWidget& window);
+
+// The frame the window manager said it will draw round `window`, in the window's logical
+// pixels; none before its answer has arrived, or where there is no such window manager. Kept
+// fractional, since a frame a whole number of device pixels wide need not be one of logical
+// pixels.
+std::optional<QMarginsF> frameExtents(const QWidget& window);
+
+// Calls `then` from the event loop once the answer to askFrameExtents() has arrived, or after
+// a fifth of a second without one; at once where nothing was asked, the answer is in, or there
+// is no X. Never called once `window` is gone.
+void whenFrameExtentsKnown(QWidget& window, std::function<void()> then);
 
 // Keeps a top-level window that is not yet shown off the task bar and the pager.
 void skipTaskbar(QWidget& window);
