@@ -27,11 +27,19 @@ void catchTerminate() {
     action.sa_handler = onTerminate;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigset_t terminate;
-    sigemptyset(&terminate);
-    sigaddset(&terminate, SIGTERM);
-    sigprocmask(SIG_UNBLOCK, &terminate, nullptr);
+    sigset_t caught;
+    sigemptyset(&caught);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        // An interrupt or hang-up ignored by whoever started the program (nohup, or a shell's
+        // background job) stays ignored.
+        struct sigaction before {};
+        if (signal != SIGTERM && sigaction(signal, nullptr, &before) == 0 &&
+            before.sa_handler == SIG_IGN)
+            continue;
+        sigaction(signal, &action, nullptr);
+        sigaddset(&caught, signal);
+    }
+    sigprocmask(SIG_UNBLOCK, &caught, nullptr);
 }
 
 void closeOnTerminate(QWidget& window) {

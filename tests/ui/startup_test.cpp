@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <utility>
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -60,39 +61,67 @@ private slots:
                  qPrintable(err));
     }
 
-    // A launcher may start the program with SIGTERM blocked, so that a signal sent at once
-    // waits until the program takes it in: the first thing main() does, before any window
-    // exists.
-    void aTerminateSignalWhileItStartsClosesItCleanly() {
+    // SIGTERM as a desktop sends at log-out, SIGINT and SIGHUP as a terminal sends at Ctrl+C
+    // and when it closes. A launcher may start the program with the signal blocked, so that a
+    // signal sent at once waits until the program takes it in: the first thing main() does,
+    // before any window exists.
+    void aSignalClosesItCleanly_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("whileItStarts"); // sent at once, blocked at the start
+        const std::pair<const char*, int> sent[] = {
+            {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+        for (const auto& [name, signal] : sent) {
+            QTest::newRow(name) << signal << false;
+            QTest::newRow(qPrintable(QString(name) + " while it starts")) << signal << true;
+        }
+    }
+    void aSignalClosesItCleanly() {
+        QFETCH(int, signal);
+        QFETCH(bool, whileItStarts);
         QProcessEnvironment env = bareEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         QProcess program;
         program.setProcessEnvironment(env);
-        program.setChildProcessModifier([] {
-            sigset_t terminate;
-            sigemptyset(&terminate);
-            sigaddset(&terminate, SIGTERM);
-            sigprocmask(SIG_BLOCK, &terminate, nullptr);
+        program.setChildProcessModifier([signal, whileItStarts] {
+            std::signal(signal, SIG_DFL); // as a terminal leaves it, whatever the test's is
+            if (!whileItStarts)
+                return;
+            sigset_t blocked;
+            sigemptyset(&blocked);
+            sigaddset(&blocked, signal);
+            sigprocmask(SIG_BLOCK, &blocked, nullptr);
         });
         program.start(QStringLiteral(ZORBIN_PROGRAM), {});
         QVERIFY(program.waitForStarted());
-        program.terminate();
+        if (!whileItStarts)
+            QTest::qWait(500);
+        ::kill(static_cast<pid_t>(program.processId()), signal);
         QVERIFY(program.waitForFinished(10000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
     }
 
-    void aTerminateSignalClosesItCleanly() {
+    // nohup, or a shell's background job, starts the program with these ignored: so they stay.
+    void anIgnoredInterruptOrHangUpLeavesItRunning_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void anIgnoredInterruptOrHangUpLeavesItRunning() {
+        QFETCH(int, signal);
         QProcessEnvironment env = bareEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         QProcess program;
         program.setProcessEnvironment(env);
+        program.setChildProcessModifier([signal] { std::signal(signal, SIG_IGN); });
         program.start(QStringLiteral(ZORBIN_PROGRAM), {});
         QVERIFY(program.waitForStarted());
         QTest::qWait(500);
-        program.terminate(); // SIGTERM, as a desktop sends at log-out
+        ::kill(static_cast<pid_t>(program.processId()), signal);
+        QVERIFY(!program.waitForFinished(1000));
+        QCOMPARE(program.state(), QProcess::Running);
+        program.terminate(); // SIGTERM still ends it
         QVERIFY(program.waitForFinished(5000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
     }
 
