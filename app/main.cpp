@@ -6,7 +6,7 @@
 
 int main(int argc, char* argv[]) {
     zorbin::catchTerminate();
-    zorbin::DisplayCheck displayCheck;
+    zorbin::DisplayCheck displayCheck(argc, argv);
     QApplication app(argc, argv);
     displayCheck.started();
     zorbin::warnWithoutJapaneseFont();

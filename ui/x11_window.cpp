@@ -237,6 +237,11 @@ void whenFrameExtentsKnown(QWidget& window, std::function<void()> then) {
     new FrameWait(window, entry->first, std::move(then));
 }
 
+bool connectionBroken() {
+    xcb_connection_t* c = connection();
+    return c && xcb_connection_has_error(c) != 0;
+}
+
 void skipTaskbar(QWidget& window) {
     xcb_connection_t* c = connection();
     if (!c)

@@ -27,6 +27,9 @@ std::optional<QMarginsF> frameExtents(const QWidget& window);
 // is no X. Never called once `window` is gone.
 void whenFrameExtentsKnown(QWidget& window, std::function<void()> then);
 
+// Whether the program's connection to the X server has failed: the server has gone, say.
+bool connectionBroken();
+
 // Keeps a top-level window that is not yet shown off the task bar and the pager.
 void skipTaskbar(QWidget& window);
 
