@@ -3,7 +3,8 @@
 SHELL := /bin/bash
 
 BUILD_PACKAGES := cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-                  qt6-base-dev qt6-svg-dev qt6-wayland libgl-dev libxcb1-dev fonts-ipafont-gothic
+                  qt6-base-dev qt6-svg-dev qt6-wayland libgl-dev libxcb1-dev libfontconfig-dev \
+                  fonts-ipafont-gothic
 TEST_PACKAGES := desktop-file-utils appstream locales
 PACKAGE_PACKAGES := dpkg-dev file
 # The Windows program is cross-compiled, GoogleTest built from its sources for Windows; its tests
