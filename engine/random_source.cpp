@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace zorbin {
 
@@ -16,14 +17,18 @@ int randomBelow(RandomSource& random, int n) {
     return std::clamp(i, 0, n - 1);
 }
 
-ClockRandom::ClockRandom() {
+std::uint64_t systemClockNanoseconds() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
+ClockRandom::ClockRandom(Clock readClock) : clock(std::move(readClock)) {
     reseedRandom();
 }
 
 void ClockRandom::reseedRandom() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const auto ticks = static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    const std::uint64_t ticks = clock();
     std::seed_seq seq{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
     engine.seed(seq);
 }

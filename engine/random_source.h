@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 
 namespace zorbin {
@@ -22,14 +23,20 @@ int randomBelow(RandomSource& random, int n);
 // never produce 1.0 (std::generate_canonical<float> can, with libstdc++).
 float unitFloat(std::uint32_t bits);
 
-// The program's own source: reseeded from the system clock on every reseedRandom.
+// Nanoseconds since the epoch by the system clock.
+std::uint64_t systemClockNanoseconds();
+
+// The program's own source: reseeded from a clock on every reseedRandom, the system clock
+// unless another is given (the fuzzer gives one that it reads from its input).
 class ClockRandom final : public RandomSource {
 public:
-    ClockRandom();
+    using Clock = std::function<std::uint64_t()>; // nanoseconds
+    explicit ClockRandom(Clock readClock = systemClockNanoseconds);
     void reseedRandom() override;
     float nextRandom() override;
 
 private:
+    Clock clock;
     std::mt19937 engine;
 };
 

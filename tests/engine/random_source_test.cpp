@@ -4,6 +4,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
+#include <vector>
 
 namespace zorbin::test {
 namespace {
@@ -46,6 +47,25 @@ TEST(RandomSource, ClockSourceReseedsFromTheClock) {
     for (int i = 0; i < 8; ++i)
         differ |= a.nextRandom() != b.nextRandom();
     EXPECT_TRUE(differ);
+}
+
+// Every reseed reads the clock once, and the same reading starts the same sequence again.
+TEST(RandomSource, ClockSourceSeedsFromTheClockItIsGiven) {
+    std::uint64_t now = 1'000'000'007;
+    ClockRandom random([&now] { return now; });
+    const auto firstEight = [&random] {
+        std::vector<float> values;
+        for (int i = 0; i < 8; ++i)
+            values.push_back(random.nextRandom());
+        return values;
+    };
+    const std::vector<float> atFirst = firstEight();
+    now += std::uint64_t{1} << 32; // only the high half of the reading moves
+    random.reseedRandom();
+    EXPECT_NE(firstEight(), atFirst);
+    now -= std::uint64_t{1} << 32;
+    random.reseedRandom();
+    EXPECT_EQ(firstEight(), atFirst);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "tools/checking/checking_table.h"
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace zorbin::tools {
 
@@ -30,29 +32,50 @@ private:
     std::size_t next = 0;
 };
 
-// A seeded source that tells the driver of each reseed, which a game in progress makes only
-// to rebuild the stock.
+// The game's chance as the driver chooses it at each deal: a seeded source, or the program's
+// own clock-seeded one with a clock that reads the input. Tells the driver of each reseed,
+// which a game in progress makes only to rebuild the stock.
 class WatchedRandom final : public RandomSource {
 public:
-    explicit WatchedRandom(std::uint64_t seed) : inner(seed) {}
+    WatchedRandom(std::uint64_t seed, ClockRandom::Clock clock)
+        : seeded(seed), readClock(std::move(clock)) {}
+    // The clock's source is made, and reads the clock, the first time it is chosen.
+    void chooseClock(bool byClock) {
+        if (byClock && !clocked)
+            clocked.emplace(readClock);
+        useClock = byClock;
+    }
     void reseedRandom() override {
+        source().reseedRandom();
         if (onReseed)
             onReseed();
     }
-    float nextRandom() override { return inner.nextRandom(); }
+    float nextRandom() override { return source().nextRandom(); }
     std::function<void()> onReseed;
 
 private:
-    SeededRandom inner;
+    RandomSource& source() {
+        if (useClock)
+            return *clocked;
+        return seeded;
+    }
+
+    SeededRandom seeded;
+    ClockRandom::Clock readClock;
+    std::optional<ClockRandom> clocked;
+    bool useClock = false;
 };
 
 struct Broken {
     std::string what;
 };
 
-enum class Event { Start, Card, Pile, About, Close };
+// The window's events, and two rule procedures that the window does not call: the colour
+// button, which re-codes a wild on top, and the repainting of a card of the human's row.
+enum class Event { Start, Card, Pile, About, Close, ColourButton, Repaint };
 
-Event eventOf(std::uint8_t op) {
+// What the window sends, at the top or while something waits.
+Event windowEventOf(std::uint8_t op) {
     switch (op % 8) {
     case 0:
         return Event::Start;
@@ -70,6 +93,21 @@ Event eventOf(std::uint8_t op) {
     }
 }
 
+// Between two events the rule procedures may be called too.
+Event topLevelEventOf(std::uint8_t op) {
+    switch (op % 16) {
+    case 13:
+        return Event::ColourButton;
+    case 14:
+        return Event::Repaint;
+    default:
+        return windowEventOf(op);
+    }
+}
+
+// A start with this bit deals by the clock-seeded source, one without by the seeded source.
+constexpr std::uint8_t kDealByClock = 0x40;
+
 const char* nameOf(Event event) {
     switch (event) {
     case Event::Start:
@@ -80,6 +118,10 @@ const char* nameOf(Event event) {
         return "a pile click";
     case Event::About:
         return "the About item";
+    case Event::ColourButton:
+        return "a colour button";
+    case Event::Repaint:
+        return "a repainted card";
     case Event::Close:
         break;
     }
@@ -99,7 +141,8 @@ int seatAfterLaying(int kind, int direction) {
 class Driver {
 public:
     Driver(const std::uint8_t* data, std::size_t size)
-        : bytes(data, size), random(bytes.take32()), game(state, table, random) {
+        : bytes(data, size), random(bytes.take32(), [this] { return readClock(); }),
+          game(state, table, random) {
         table.answer = [this](std::string_view, Answer defaultButton) {
             windowOpens("a question");
             const Answer answer = bytes.take() & 1 ? Answer::Yes : Answer::No;
@@ -164,6 +207,10 @@ private:
         return {row, static_cast<int>(bytes.take() % 28) - 1};
     }
 
+    // The clock of the clock-seeded source reads the next four bytes.
+    std::uint64_t readClock() { return bytes.take32(); }
+
+    // A window event.
     void sendEvent(Event sent, Click at) {
         switch (sent) {
         case Event::Start:
@@ -182,7 +229,45 @@ private:
             table.isClosing = true;
             report.closed = true;
             break;
+        case Event::ColourButton:
+        case Event::Repaint:
+            break;
         }
+    }
+
+    // An event between two others: a window event, or a rule procedure with what it takes
+    // read from the input.
+    void sendTopLevel(std::uint8_t op) {
+        switch (event) {
+        case Event::ColourButton:
+            buttonIndex = bytes.take() % 6 - 1;
+            game.command1Click(buttonIndex);
+            break;
+        case Event::Repaint:
+            repaint(bytes.take());
+            break;
+        case Event::Start:
+            if (state.gameOn == 0)
+                random.chooseClock((op & kDealByClock) != 0);
+            sendEvent(event, click);
+            break;
+        default:
+            sendEvent(event, click);
+            break;
+        }
+    }
+
+    // The rules repaint a card of the human's row, the scratch pair set first as the rules
+    // set it for the row: the card decoded, a wild shown white.
+    void repaint(std::uint8_t b) {
+        const int count = state.handCount[0];
+        if (state.gameOn != 1 || count == 0)
+            return;
+        const int slot = b % count;
+        game.cardInfo(state.hands[0][slot]);
+        if (isWildFace(state.cardFace))
+            state.cardColour = kWhite;
+        game.showCard(slot);
     }
 
     // An event may arrive while something waits, as a nested event loop delivers one that was
@@ -195,7 +280,7 @@ private:
             return false;
         injecting = true;
         const Module1 untouched = state;
-        const Event stray = eventOf(b);
+        const Event stray = windowEventOf(b);
         sendEvent(stray, stray == Event::Card ? takeClick() : Click{});
         ++report.injected;
         injecting = false;
@@ -219,13 +304,13 @@ private:
     void topLevelEvent(std::uint8_t op) {
         ++report.events;
         movesThisEvent = 0;
-        event = eventOf(op);
+        event = topLevelEventOf(op);
         before = state;
         playedBase = state.playedCount;
         laidBeforeReshuffles = 0;
         humanPartChecked = false;
         click = event == Event::Card ? takeClick() : Click{};
-        sendEvent(event, click);
+        sendTopLevel(op);
         if (!humanPartChecked)
             checkHumanPart();
         checkRecord("after an event");
@@ -251,6 +336,10 @@ private:
             broken("one action laid " + std::to_string(laid) + " cards");
         if (event == Event::Start)
             checkDeal();
+        else if (event == Event::ColourButton)
+            checkColourButton();
+        else if (event == Event::Repaint)
+            checkRepaint();
         else if (event == Event::Pile && seatZeroMoves)
             checkDraw(laid);
         else if (clickedOwnCard() && seatZeroMoves)
@@ -290,6 +379,27 @@ private:
             broken("a refused card changed the hand");
     }
 
+    // The colour button re-codes a wild on top to the card of its kind in the button's colour
+    // block, and does nothing else.
+    void checkColourButton() const {
+        Module1 want = before;
+        const int kind = kindOf(before.topCard);
+        if (buttonIndex >= 0 && buttonIndex <= 3 && (kind == kKindWild || kind == kKindDrawFour))
+            want.topCard = static_cast<CardId>(buttonIndex * kKindsPerColour + kind);
+        if (!(state == want))
+            broken("colour button " + std::to_string(buttonIndex) + " on card " +
+                   std::to_string(before.topCard) + " did more than re-code a wild");
+    }
+
+    // Repainting changes nothing but the scratch pair; the row check sees what it painted.
+    void checkRepaint() const {
+        Module1 want = before;
+        want.cardColour = state.cardColour;
+        want.cardFace = state.cardFace;
+        if (!(state == want))
+            broken("a repainted card changed the game");
+    }
+
     // Everything else is inert: a click outside seat 0's cards or out of its turn, the About
     // box, the start of closing.
     void checkInert() const {
@@ -307,6 +417,7 @@ private:
     // The top-level event being sent and what stood before it.
     Event event = Event::Start;
     Click click;
+    int buttonIndex = 0; // of a colour button, -1..4
     Module1 before;
     int playedBase = 0;
     int laidBeforeReshuffles = 0;
