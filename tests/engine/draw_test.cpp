@@ -157,20 +157,24 @@ TEST_F(DrawTest, AnEmptyStockWithNothingBuriedStopsTheDrawAndStillPassesTheTurn)
     EXPECT_EQ(m.turn, 1);
     EXPECT_EQ(m.drawPenalty, 1);
     EXPECT_TRUE(table.messages().empty());
+    EXPECT_EQ(random.reseeds, 1); // the stock ran out, and nothing was buried to rebuild it
 
-    // Seat 1 draws from the empty stock: nothing, and the turn moves on.
+    // Seat 1 draws from the empty stock: nothing, and the turn moves on without a rebuild.
     m.cpuTurn = 1;
     game.drawCards(1);
     EXPECT_EQ(m.handCount[1], 2);
     EXPECT_EQ(m.turn, 2);
+    EXPECT_EQ(random.reseeds, 1);
 
-    // Once a card has been buried, the next draw rebuilds the stock first.
+    // Once a card has been buried, the next draw rebuilds the stock first, and once more
+    // when it has taken that one card.
     m.playedCount = 1;
     random.scriptPick(45, 60); // the rebuilt stock: a green 0, which does not fit
     game.drawCards(1);
     EXPECT_EQ(m.handCount[2], 3);
     EXPECT_EQ(m.deckTop, -1);
     EXPECT_EQ(m.playedCount, 0);
+    EXPECT_EQ(random.reseeds, 3);
 }
 
 TEST_F(DrawTest, WithNoGameOnOnlyTheAnnouncementAndTheCallMarkAreCleared) {

@@ -24,11 +24,13 @@ TEST_F(EngineTest, APlayTellsTheCardThenWhoseTurnItIs) {
     EXPECT_EQ(table.told, (Told{{Kind::Played, 0, 22}, {Kind::TurnTo, 1, 22, 0}}));
 }
 
-// Each effect a card has on the turn is told between the card and the turn it leads to.
+// Each effect a card has on the turn is told between the card and the turn it leads to, in
+// either order of play.
 struct EffectCase {
     const char* name;
     int card;
-    Told after; // what follows the card itself
+    Told after;        // what follows the card itself
+    int direction = 0; // the order of play when it is laid
 };
 
 // Named in test names by its own name, not by its bytes, which hold addresses.
@@ -41,6 +43,7 @@ class EffectTest : public EngineTest, public ::testing::WithParamInterface<Effec
 TEST_P(EffectTest, TellsTheEffectBeforeTheTurn) {
     const EffectCase& c = GetParam();
     position(7, 0);
+    m.direction = c.direction;
     hand(0, {c.card, 40, 41});
     game.playCard(0);
     Told want{{Kind::Played, 0, static_cast<CardId>(c.card)}};
@@ -50,10 +53,14 @@ TEST_P(EffectTest, TellsTheEffectBeforeTheTurn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cards, EffectTest,
-    ::testing::Values(EffectCase{"skip", 11, {{Kind::Skipped, 1}, {Kind::TurnTo, 2, 11, 0}}},
-                      EffectCase{"reverse", 10, {{Kind::Reversed, 0}, {Kind::TurnTo, 3, 10, 0}}},
-                      EffectCase{
-                          "drawTwo", 12, {{Kind::StackGrew, 0, 12, 2}, {Kind::TurnTo, 1, 12, 2}}}),
+    ::testing::Values(
+        EffectCase{"skip", 11, {{Kind::Skipped, 1}, {Kind::TurnTo, 2, 11, 0}}},
+        EffectCase{"reverse", 10, {{Kind::Reversed, 0}, {Kind::TurnTo, 3, 10, 0}}},
+        EffectCase{"drawTwo", 12, {{Kind::StackGrew, 0, 12, 2}, {Kind::TurnTo, 1, 12, 2}}},
+        EffectCase{"skipBackwards", 11, {{Kind::Skipped, 3}, {Kind::TurnTo, 2, 11, 0}}, 1},
+        EffectCase{"reverseBackwards", 10, {{Kind::Reversed, 0}, {Kind::TurnTo, 1, 10, 0}}, 1},
+        EffectCase{
+            "drawTwoBackwards", 12, {{Kind::StackGrew, 0, 12, 2}, {Kind::TurnTo, 3, 12, 2}}, 1}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(EngineTest, AWildTellsTheColourChosenAndTheTopAsReCoded) {
