@@ -229,7 +229,7 @@ private:
             table.isClosing = true;
             report.closed = true;
             break;
-        case Event::ColourButton:
+        case Event::ColourButton: // rule procedures, sent by sendTopLevel
         case Event::Repaint:
             break;
         }
@@ -388,7 +388,7 @@ private:
             want.topCard = static_cast<CardId>(buttonIndex * kKindsPerColour + kind);
         if (!(state == want))
             broken("colour button " + std::to_string(buttonIndex) + " on card " +
-                   std::to_string(before.topCard) + " did more than re-code a wild");
+                   std::to_string(before.topCard) + " did not just re-code a wild on top");
     }
 
     // Repainting changes nothing but the scratch pair; the row check sees what it painted.
