@@ -55,6 +55,7 @@ TEST(RandomSource, ClockSourceSeedsFromTheClockItIsGiven) {
     ClockRandom random([&now] { return now; });
     const auto firstEight = [&random] {
         std::vector<float> values;
+        values.reserve(8);
         for (int i = 0; i < 8; ++i)
             values.push_back(random.nextRandom());
         return values;
