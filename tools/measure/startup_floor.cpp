@@ -19,9 +19,13 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
+    // Before any widget, as the game does: under a window made earlier the label is first
+    // laid out in the platform's default face and that face's Japanese fallback, two font
+    // files the game never opens.
+    if (label)
+        zorbin::ui::installApplicationFont();
     QWidget window;
     if (label) {
-        zorbin::ui::installApplicationFont();
         auto* start =
             new QLabel(QString::fromUtf8(zorbin::view::text::kMnuStart).remove(u'&'), &window);
         start->move(4, 2);
