@@ -1,8 +1,10 @@
 // The table window as it stands at start, element by element.
 #include "tests/ui/window_fixture.h"
 #include "ui/frm_table.h"
+#include "view/texts.h"
 
 #include <QAction>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -185,17 +187,26 @@ private slots:
         QCOMPARE(label->isVisible(), visible);
     }
 
+    // The labels and the application name the face Qt takes from the designed list, alone
+    // when it is one of them; the whole list when none of them is installed.
     void fonts() {
+        QStringList designed;
+        for (const char* family : zorbin::view::text::kFontFamilies)
+            designed << QString::fromUtf8(family);
+        QFont listed;
+        listed.setFamilies(designed);
+        const QString taken = QFontInfo(listed).family();
+        const QStringList want = designed.contains(taken) ? QStringList{taken} : designed;
         const QFont card = window->label({Element::player1, 0})->font();
-        QCOMPARE(card.families().value(0), QString("ＭＳ Ｐゴシック"));
-        QVERIFY(card.families().contains("IPAPGothic"));
+        QCOMPARE(card.families(), want);
+        QCOMPARE(QFontInfo(card).family(), taken);
         QCOMPARE(card.pointSize(), 12);
         QCOMPARE(window->label({Element::ba})->font().pointSize(), 12);
         QCOMPARE(window->label({Element::muki})->font().pointSize(), 12);
         const QFont label5 = window->label({Element::Label5})->font();
         QCOMPARE(label5.pointSize(), 9);
         QVERIFY(label5.underline());
-        QCOMPARE(QApplication::font().families().value(0), QString("ＭＳ Ｐゴシック"));
+        QCOMPARE(QApplication::font().families(), want);
     }
 
     // "Zorbin (山)" wraps to three lines; at every pixel ratio all three show between the
