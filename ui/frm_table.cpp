@@ -88,34 +88,64 @@ void FrmTable::buildTable() {
     client->setPalette(palette);
     setCentralWidget(client);
 
-    for (std::size_t at = 0; at < view::kTableLabels; ++at) {
-        const view::TableLabelSpec& spec = view::kTableLabelSpecs[at];
-        TableLabel* made = makeLabel(spec);
-        labels[at] = made;
-        // Every card row reports its clicks; the rules decide which of them count.
-        const std::optional<Element> element = spec.element().element;
-        if (element && isRow(*element)) {
-            const int seat = spec.seat;
-            connect(made, &TableLabel::clicked, this,
-                    [this, seat](int index) { emit cardClicked(seat, index); });
-        } else if (element == Element::yama) {
-            connect(made, &TableLabel::clicked, this, &FrmTable::yamaClicked);
-        }
-    }
+    // The labels hidden at start, the card slots, are made when first asked for: a hundred
+    // widgets fewer to make, name and lay out before the first frame.
+    for (std::size_t at = 0; at < view::kTableLabels; ++at)
+        if (view::kTableLabelSpecs[at].look.visible)
+            make(at);
     spokenNews = new Announcer(client);
 }
 
-TableLabel* FrmTable::at(view::ElementRow row, int index) const {
-    const std::optional<std::size_t> position = view::positionOf(row, index);
-    Q_ASSERT_X(position, "FrmTable::label", "index outside the element array");
-    return position ? labels[*position] : nullptr;
+TableLabel* FrmTable::make(std::size_t position) {
+    const view::TableLabelSpec& spec = view::kTableLabelSpecs[position];
+    TableLabel* made = makeLabel(spec);
+    // Every card row reports its clicks; the rules decide which of them count.
+    const std::optional<Element> element = spec.element().element;
+    if (element && isRow(*element)) {
+        const int seat = spec.seat;
+        connect(made, &TableLabel::clicked, this,
+                [this, seat](int index) { emit cardClicked(seat, index); });
+    } else if (element == Element::yama) {
+        connect(made, &TableLabel::clicked, this, &FrmTable::yamaClicked);
+    }
+    // Stacked as if made in the table's order, so that a card still lies over its left
+    // neighbour, takes the clicks in the overlap and is met by a reader in its place.
+    if (spokenNews) {
+        QWidget* above = spokenNews;
+        for (std::size_t later = position + 1; later < view::kTableLabels; ++later)
+            if (labels[later]) {
+                above = labels[later];
+                break;
+            }
+        made->stackUnder(above);
+    }
+    labels[position] = made;
+    return made;
 }
 
-TableLabel* FrmTable::label(Label label) const {
+std::optional<std::size_t> FrmTable::placeOf(view::ElementRow row, int index) {
+    const std::optional<std::size_t> position = view::positionOf(row, index);
+    Q_ASSERT_X(position, "FrmTable::label", "index outside the element array");
+    return position;
+}
+
+TableLabel* FrmTable::at(view::ElementRow row, int index) {
+    const std::optional<std::size_t> position = placeOf(row, index);
+    if (!position)
+        return nullptr;
+    return labels[*position] ? labels[*position] : make(*position);
+}
+
+TableLabel* FrmTable::label(Label label) {
     return at(view::rowOf(label.element), label.index);
 }
 
-TableLabel* FrmTable::seatCaption(int seat) const {
+TableLabel* FrmTable::labelIfMade(Label label) const {
+    const std::optional<std::size_t> position = placeOf(view::rowOf(label.element), label.index);
+    return position ? labels[*position] : nullptr;
+}
+
+TableLabel* FrmTable::seatCaption(int seat) {
     return at(view::ElementRow::seatCaption, seat);
 }
 

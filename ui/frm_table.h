@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QMainWindow>
 #include <array>
+#include <cstddef>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -22,9 +24,12 @@ class FrmTable final : public QMainWindow {
 public:
     explicit FrmTable(QWidget* parent = nullptr);
 
-    // The label an element names, or none for an index outside its array.
-    TableLabel* label(Label label) const;
-    TableLabel* seatCaption(int seat) const;
+    // The label an element names, or none for an index outside its array. A card slot is
+    // made the first time it is asked for.
+    TableLabel* label(Label label);
+    // The label, or none while it has not been made (a hidden card slot) or lies outside.
+    TableLabel* labelIfMade(Label label) const;
+    TableLabel* seatCaption(int seat);
     QWidget* clientArea() const { return client; }
     QAction* mnuStart() const { return startAction; }
     QMenu* mnuHelp() const { return helpMenu; }
@@ -48,7 +53,9 @@ protected:
 
 private:
     TableLabel* makeLabel(const view::TableLabelSpec& spec);
-    TableLabel* at(view::ElementRow row, int index) const;
+    TableLabel* make(std::size_t position);
+    static std::optional<std::size_t> placeOf(view::ElementRow row, int index);
+    TableLabel* at(view::ElementRow row, int index);
     void buildMenu();
     void buildTable();
 

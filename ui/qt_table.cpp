@@ -51,7 +51,8 @@ void QtTable::setTextColour(Label label, Rgb colour) {
 }
 
 void QtTable::setVisible(Label label, bool visible) {
-    if (TableLabel* shown = window.label(label))
+    // A card slot not made yet is hidden already; it is made once it is to show.
+    if (TableLabel* shown = visible ? window.label(label) : window.labelIfMade(label))
         shown->setVisible(visible);
 }
 

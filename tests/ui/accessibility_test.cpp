@@ -6,12 +6,14 @@
 #include "ui/color_dialog.h"
 #include "ui/frm_table.h"
 #include "ui/qt_table.h"
+#include "view/elements.h"
 
 #include <QAccessible>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 using namespace zorbin;
@@ -52,7 +54,11 @@ private slots:
     void initTestCase() { openTable(); }
     void cleanupTestCase() { closeTable(); }
 
+    // Every label, the card slots made as they are asked for.
     void everyLabelIsNamedStaticText() {
+        for (const view::TableLabelSpec& spec : view::kTableLabelSpecs)
+            if (const std::optional<Element> element = spec.element().element)
+                QVERIFY(window->label({*element, spec.index}));
         const QList<ui::TableLabel*> labels = window->findChildren<ui::TableLabel*>();
         QCOMPARE(labels.size(), 4 * 28 + 5);
         for (ui::TableLabel* label : labels) {

@@ -187,6 +187,26 @@ private slots:
         QCOMPARE(label->isVisible(), visible);
     }
 
+    // The card slots are made when first asked for, in whatever order, and stack as laid
+    // out: each over its left neighbour, so that a click in the overlap is the right card's,
+    // and all under the announcer.
+    void slotsMadeOutOfOrderStackAsLaidOut() {
+        zorbin::ui::FrmTable fresh;
+        zorbin::test::showExposed(fresh);
+        QVERIFY(!fresh.labelIfMade({Element::player2, 3}));
+        TableLabel* right = fresh.label({Element::player2, 4});
+        TableLabel* left = fresh.label({Element::player2, 3});
+        QCOMPARE(fresh.labelIfMade({Element::player2, 3}), left);
+        const QObjectList& order = fresh.clientArea()->children();
+        QVERIFY(order.indexOf(left) < order.indexOf(right));
+        QVERIFY(order.indexOf(right) < order.indexOf(&fresh.announcer()));
+        left->show();
+        right->show();
+        const QPoint overlap = right->geometry().topLeft() + QPoint(2, 10);
+        QVERIFY(left->geometry().contains(overlap));
+        QCOMPARE(fresh.clientArea()->childAt(overlap), right);
+    }
+
     // The labels and the application name the face Qt takes from the designed list, alone
     // when it is one of them; the whole list when none of them is installed.
     void fonts() {
