@@ -1,6 +1,7 @@
 // The table window as it stands at start, element by element.
 #include "tests/ui/window_fixture.h"
 #include "ui/frm_table.h"
+#include "ui/icons.h"
 #include "view/texts.h"
 
 #include <QAction>
@@ -185,6 +186,15 @@ private slots:
         QCOMPARE(label->alignsRight(), right);
         QCOMPARE(label->caption(), caption);
         QCOMPARE(label->isVisible(), visible);
+    }
+
+    // The window icon's sizes the build drew are what the program's drawing gives now.
+    void theWindowIconIsTheDrawing() {
+        for (const int size : zorbin::ui::kWindowIconSizes) {
+            const QImage offered = zorbin::ui::programIcon().pixmap(size, size).toImage();
+            QCOMPARE(offered.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     zorbin::ui::renderedIcon(zorbin::ui::drawProgramIcon, {size, size}));
+        }
     }
 
     // The card slots are made when first asked for, in whatever order, and stack as laid
