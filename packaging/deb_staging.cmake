@@ -14,6 +14,13 @@ foreach(file IN LISTS staged)
   endif()
 endforeach()
 
+# The lintian overrides go where dh_lintian puts them; the package alone needs them, so
+# `make install` does not install them.
+set(overrides ${CPACK_TEMPORARY_DIRECTORY}/usr/share/lintian/overrides)
+file(MAKE_DIRECTORY ${overrides})
+file(COPY_FILE ${CPACK_ZORBIN_LINTIAN_OVERRIDES} ${overrides}/zorbin)
+file(CHMOD ${overrides}/zorbin PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+
 # install() gives the files their modes, but the directories it creates on the way follow the
 # umask; every directory is made 0755, as dh_fixperms does.
 file(GLOB_RECURSE staged_dirs LIST_DIRECTORIES true ${CPACK_TEMPORARY_DIRECTORY}/*)
