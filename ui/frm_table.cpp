@@ -54,9 +54,9 @@ void FrmTable::buildMenu() {
     connect(aboutAction, &QAction::triggered, this, &FrmTable::aboutClicked);
 }
 
-TableLabel* FrmTable::makeLabel(const view::TableLabelSpec& spec) {
-    const layout::LabelLayout& look = spec.look;
-    auto* label = new TableLabel(spec, client);
+TableLabel* FrmTable::makeLabel(const view::LabelEntry& entry) {
+    const layout::LabelLayout& look = entry.look;
+    auto* label = new TableLabel(entry, client);
     label->setGeometry(layout::toQRect(look.geometry));
     label->setBackColour(layout::qColorOf(look.back));
     switch (look.textKind) {
@@ -91,18 +91,18 @@ void FrmTable::buildTable() {
     // The labels hidden at start, the card slots, are made when first asked for: a hundred
     // widgets fewer to make, name and lay out before the first frame.
     for (std::size_t at = 0; at < view::kTableLabels; ++at)
-        if (view::kTableLabelSpecs[at].look.visible)
+        if (view::kLabelEntries[at].look.visible)
             make(at);
     spokenNews = new Announcer(client);
 }
 
 TableLabel* FrmTable::make(std::size_t position) {
-    const view::TableLabelSpec& spec = view::kTableLabelSpecs[position];
-    TableLabel* made = makeLabel(spec);
+    const view::LabelEntry& entry = view::kLabelEntries[position];
+    TableLabel* made = makeLabel(entry);
     // Every card row reports its clicks; the rules decide which of them count.
-    const std::optional<Element> element = spec.element().element;
+    const std::optional<Element> element = entry.element().element;
     if (element && isRow(*element)) {
-        const int seat = spec.seat;
+        const int seat = entry.seat;
         connect(made, &TableLabel::clicked, this,
                 [this, seat](int index) { emit cardClicked(seat, index); });
     } else if (element == Element::yama) {

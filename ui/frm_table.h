@@ -52,7 +52,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TableLabel* makeLabel(const view::TableLabelSpec& spec);
+    TableLabel* makeLabel(const view::LabelEntry& entry);
     TableLabel* make(std::size_t position);
     static std::optional<std::size_t> placeOf(view::ElementRow row, int index);
     TableLabel* at(view::ElementRow row, int index);
@@ -63,7 +63,7 @@ private:
     QAction* startAction = nullptr;
     QMenu* helpMenu = nullptr;
     QAction* aboutAction = nullptr;
-    std::array<TableLabel*, view::kTableLabels> labels{}; // as view::kTableLabelSpecs
+    std::array<TableLabel*, view::kTableLabels> labels{}; // as view::kLabelEntries
     Announcer* spokenNews = nullptr;
     const std::array<QFont, layout::kFontKinds> fonts; // indexed by layout::FontKind
 };

@@ -13,8 +13,8 @@
 
 namespace zorbin::ui {
 
-TableLabel::TableLabel(const view::TableLabelSpec& spec, QWidget* parent)
-    : QWidget(parent), what(spec) {
+TableLabel::TableLabel(const view::LabelEntry& entry, QWidget* parent)
+    : QWidget(parent), what(entry) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     renameForReaders();
 }

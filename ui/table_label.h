@@ -19,7 +19,7 @@ namespace zorbin::ui {
 class TableLabel final : public QWidget {
     Q_OBJECT
 public:
-    TableLabel(const view::TableLabelSpec& spec, QWidget* parent);
+    TableLabel(const view::LabelEntry& entry, QWidget* parent);
 
     int index() const { return what.index; }
     QString caption() const { return text; }
@@ -55,7 +55,7 @@ private:
     void drawCaption(QPainter& painter, const QRectF& area) const;
     void renameForReaders();
 
-    const view::TableLabelSpec& what;
+    const view::LabelEntry& what;
     QString text;
     QColor back = Qt::white;
     QColor fore = Qt::black;

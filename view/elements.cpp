@@ -2,7 +2,7 @@
 
 namespace zorbin::view {
 
-std::string readerName(const TableLabelSpec& label, std::string_view caption,
+std::string readerName(const LabelEntry& label, std::string_view caption,
                        std::optional<CardId> shownCard) {
     const Spoken kind = label.element().spoken;
     if (kind == Spoken::Card || kind == Spoken::Discard)

@@ -18,7 +18,7 @@ namespace zorbin::view {
 
 // One element of the table window. The seat captions are the window's own: the rules never
 // paint them, so they have no engine element.
-struct ElementSpec {
+struct ElementEntry {
     std::optional<Element> element;
     const char* name; // as the window's tables call it
     int count;        // its labels are indices 0..count-1
@@ -47,7 +47,7 @@ enum class ElementRow : std::uint8_t {
 inline constexpr std::size_t kElementRows = 12;
 
 // The labels in the middle of the table belong to no seat; they are told as seat 0's.
-inline constexpr std::array<ElementSpec, kElementRows> kElements = {{
+inline constexpr std::array<ElementEntry, kElementRows> kElements = {{
     {std::nullopt, "seatCaption", kSeats, kIndexIsSeat, Spoken::SeatCaption, false,
      [](int seat) { return layout::seatCaption(seat); }},
     {Element::tensu, "tensu", kSeats, kIndexIsSeat, Spoken::Score, false,
@@ -70,18 +70,18 @@ inline constexpr std::array<ElementSpec, kElementRows> kElements = {{
     {Element::drow, "drow", 1, 0, Spoken::Draw, false, [](int) { return layout::kDrow; }},
 }};
 
-constexpr const ElementSpec& spec(ElementRow row) {
+constexpr const ElementEntry& entry(ElementRow row) {
     return kElements[static_cast<std::size_t>(row)];
 }
 
 // One label of the table window, as a front end builds it.
-struct TableLabelSpec {
+struct LabelEntry {
     ElementRow row;
     int index;
     int seat;
     layout::LabelLayout look;
 
-    constexpr const ElementSpec& element() const { return spec(row); }
+    constexpr const ElementEntry& element() const { return entry(row); }
 };
 
 // Seat by seat its caption, score, call mark and card row, then the middle of the table. The
@@ -89,11 +89,11 @@ struct TableLabelSpec {
 // takes the clicks where they overlap, and a screen reader meets them seat by seat.
 inline constexpr std::size_t kTableLabels = kSeats * (3 + kRowSlots) + 5;
 
-constexpr std::array<TableLabelSpec, kTableLabels> makeTableLabels() {
-    std::array<TableLabelSpec, kTableLabels> labels{};
+constexpr std::array<LabelEntry, kTableLabels> makeTableLabels() {
+    std::array<LabelEntry, kTableLabels> labels{};
     std::size_t next = 0;
     const auto add = [&](ElementRow row, int index) {
-        const ElementSpec& element = spec(row);
+        const ElementEntry& element = entry(row);
         labels[next++] = {row, index, element.seat == kIndexIsSeat ? index : element.seat,
                           element.look(index)};
     };
@@ -109,11 +109,11 @@ constexpr std::array<TableLabelSpec, kTableLabels> makeTableLabels() {
         add(row, 0);
     return labels;
 }
-inline constexpr std::array<TableLabelSpec, kTableLabels> kTableLabelSpecs = makeTableLabels();
+inline constexpr std::array<LabelEntry, kTableLabels> kLabelEntries = makeTableLabels();
 
 namespace detail {
 
-// Where each row's labels stand in kTableLabelSpecs: index i of a row at first + i × stride.
+// Where each row's labels stand in kLabelEntries: index i of a row at first + i × stride.
 struct RowPlace {
     std::size_t first = 0;
     std::size_t stride = 1;
@@ -121,7 +121,7 @@ struct RowPlace {
 constexpr std::array<RowPlace, kElementRows> makeRowPlaces() {
     std::array<RowPlace, kElementRows> places{};
     for (std::size_t at = 0; at < kTableLabels; ++at) {
-        const TableLabelSpec& label = kTableLabelSpecs[at];
+        const LabelEntry& label = kLabelEntries[at];
         RowPlace& place = places[static_cast<std::size_t>(label.row)];
         if (label.index == 0)
             place.first = at;
@@ -148,9 +148,9 @@ constexpr ElementRow rowOf(Element element) {
     return detail::kRowsOfElements[static_cast<std::size_t>(element)];
 }
 
-// Where in kTableLabelSpecs a label stands, or none for an index outside its element.
+// Where in kLabelEntries a label stands, or none for an index outside its element.
 constexpr std::optional<std::size_t> positionOf(ElementRow row, int index) {
-    if (index < 0 || index >= spec(row).count)
+    if (index < 0 || index >= entry(row).count)
         return std::nullopt;
     const detail::RowPlace place = detail::kRowPlaces[static_cast<std::size_t>(row)];
     return place.first + static_cast<std::size_t>(index) * place.stride;
@@ -162,7 +162,7 @@ constexpr std::optional<std::size_t> positionOf(Label label) {
 namespace detail {
 constexpr bool everyLabelFoundWhereItStands() {
     for (std::size_t at = 0; at < kTableLabels; ++at)
-        if (positionOf(kTableLabelSpecs[at].row, kTableLabelSpecs[at].index) != at)
+        if (positionOf(kLabelEntries[at].row, kLabelEntries[at].index) != at)
             return false;
     return true;
 }
@@ -171,7 +171,7 @@ static_assert(everyLabelFoundWhereItStands());
 
 // What a screen reader calls a label that shows `caption` and, for a card or the discard top,
 // the card the rules said it shows (none before they told one).
-std::string readerName(const TableLabelSpec& label, std::string_view caption,
+std::string readerName(const LabelEntry& label, std::string_view caption,
                        std::optional<CardId> shownCard);
 
 } // namespace zorbin::view

@@ -62,7 +62,7 @@ constexpr std::optional<LabelOfId> labelOfId(int id) {
 
 namespace detail {
 constexpr bool everyIdNamesItsLabel() {
-    return std::ranges::all_of(view::kTableLabelSpecs, [](const view::TableLabelSpec& label) {
+    return std::ranges::all_of(view::kLabelEntries, [](const view::LabelEntry& label) {
         const std::optional<LabelOfId> named = labelOfId(labelId(label.row, label.index));
         return named && named->row == label.row && named->index == label.index;
     });

@@ -36,16 +36,16 @@ void LabelWindow::registerClass(HINSTANCE instance) {
     RegisterClassExW(&type);
 }
 
-LabelWindow::LabelWindow(HWND table, int id, const view::TableLabelSpec& spec)
-    : what(spec), caption(spec.look.caption), shownCaption(widen(spec.look.caption)),
-      back(colourRef(spec.look.back)), fore(startColour(spec.look)), border(spec.look.border),
-      alignRight(spec.look.alignRight), fontKind(spec.look.font) {
+LabelWindow::LabelWindow(HWND table, int id, const view::LabelEntry& entry)
+    : what(entry), caption(entry.look.caption), shownCaption(widen(entry.look.caption)),
+      back(colourRef(entry.look.back)), fore(startColour(entry.look)), border(entry.look.border),
+      alignRight(entry.look.alignRight), fontKind(entry.look.font) {
     auto* const instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(table, GWLP_HINSTANCE));
     window = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, table,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this);
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     renameForReaders();
-    if (spec.look.visible)
+    if (entry.look.visible)
         ShowWindow(window, SW_SHOWNA);
 }
 

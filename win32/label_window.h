@@ -22,7 +22,7 @@ public:
 
     // Made at the top of its siblings, so that a card lies over its left neighbour and takes
     // the clicks where they overlap.
-    LabelWindow(HWND table, int id, const view::TableLabelSpec& spec);
+    LabelWindow(HWND table, int id, const view::LabelEntry& entry);
     LabelWindow(const LabelWindow&) = delete;
     LabelWindow& operator=(const LabelWindow&) = delete;
 
@@ -43,7 +43,7 @@ private:
     void repaint() const { InvalidateRect(window, nullptr, FALSE); }
 
     HWND window = nullptr;
-    const view::TableLabelSpec& what;
+    const view::LabelEntry& what;
     std::string caption;
     std::wstring shownCaption;
     std::optional<CardId> shownCard;

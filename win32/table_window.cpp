@@ -65,9 +65,9 @@ void TableWindow::buildMenu() {
 
 void TableWindow::buildTable() {
     labels.reserve(view::kTableLabels);
-    for (const view::TableLabelSpec& spec : view::kTableLabelSpecs)
+    for (const view::LabelEntry& entry : view::kLabelEntries)
         labels.push_back(
-            std::make_unique<LabelWindow>(window, ids::labelId(spec.row, spec.index), spec));
+            std::make_unique<LabelWindow>(window, ids::labelId(entry.row, entry.index), entry));
 }
 
 LabelWindow* TableWindow::label(Label label) const {
@@ -117,12 +117,12 @@ void TableWindow::labelClicked(int id) {
     const std::optional<ids::LabelOfId> clicked = ids::labelOfId(id);
     if (!clicked)
         return;
-    const view::TableLabelSpec& spec =
-        view::kTableLabelSpecs[*view::positionOf(clicked->row, clicked->index)];
+    const view::LabelEntry& entry =
+        view::kLabelEntries[*view::positionOf(clicked->row, clicked->index)];
     // Every card row reports its clicks; the rules decide which of them count.
-    const std::optional<Element> element = spec.element().element;
+    const std::optional<Element> element = entry.element().element;
     if (element && isRow(*element))
-        PostMessageW(window, kCardClicked, static_cast<WPARAM>(spec.seat), spec.index);
+        PostMessageW(window, kCardClicked, static_cast<WPARAM>(entry.seat), entry.index);
     else if (element == Element::yama)
         PostMessageW(window, kYamaClicked, 0, 0);
 }

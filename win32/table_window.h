@@ -57,7 +57,7 @@ private:
     UINT dpi = 96;
     bool busy = false;
     Handlers on;
-    std::vector<std::unique_ptr<LabelWindow>> labels; // as view::kTableLabelSpecs
+    std::vector<std::unique_ptr<LabelWindow>> labels; // as view::kLabelEntries
 };
 
 } // namespace zorbin::win32

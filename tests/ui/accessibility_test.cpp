@@ -56,9 +56,9 @@ private slots:
 
     // Every label, the card slots made as they are asked for.
     void everyLabelIsNamedStaticText() {
-        for (const view::TableLabelSpec& spec : view::kTableLabelSpecs)
-            if (const std::optional<Element> element = spec.element().element)
-                QVERIFY(window->label({*element, spec.index}));
+        for (const view::LabelEntry& entry : view::kLabelEntries)
+            if (const std::optional<Element> element = entry.element().element)
+                QVERIFY(window->label({*element, entry.index}));
         const QList<ui::TableLabel*> labels = window->findChildren<ui::TableLabel*>();
         QCOMPARE(labels.size(), 4 * 28 + 5);
         for (ui::TableLabel* label : labels) {

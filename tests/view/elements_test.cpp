@@ -16,7 +16,7 @@ std::size_t placeOf(Label label) {
                       << label.index;
         return kTableLabels;
     }
-    const TableLabelSpec& found = kTableLabelSpecs[*at];
+    const LabelEntry& found = kLabelEntries[*at];
     EXPECT_EQ(found.element().element, label.element);
     EXPECT_EQ(found.index, label.index);
     return *at;
@@ -26,8 +26,8 @@ TEST(ElementTable, FindsEveryLabelTheRulesNameAsItself) {
     std::set<std::size_t> found;
     for (int e = 0; e < kElementCount; ++e) {
         const auto element = static_cast<Element>(e);
-        EXPECT_EQ(spec(rowOf(element)).element, element);
-        for (int index = 0; index < spec(rowOf(element)).count; ++index)
+        EXPECT_EQ(entry(rowOf(element)).element, element);
+        for (int index = 0; index < entry(rowOf(element)).count; ++index)
             found.insert(placeOf(Label{element, index}));
     }
     // The labels the rules never paint are the seat captions alone.
@@ -44,26 +44,26 @@ TEST(ElementTable, FindsNothingOutsideAnElement) {
 }
 
 TEST(ElementTable, GivesEachLabelItsSeatAndItsPlace) {
-    const TableLabelSpec& score = kTableLabelSpecs[*positionOf(Label{Element::tensu, 2})];
+    const LabelEntry& score = kLabelEntries[*positionOf(Label{Element::tensu, 2})];
     EXPECT_EQ(score.seat, 2);
     EXPECT_EQ(score.look.geometry, layout::tensu(2).geometry);
-    const TableLabelSpec& card = kTableLabelSpecs[*positionOf(Label{Element::player3, 7})];
+    const LabelEntry& card = kLabelEntries[*positionOf(Label{Element::player3, 7})];
     EXPECT_EQ(card.seat, 2);
     EXPECT_EQ(card.look.geometry, layout::cardSlot(2, 7).geometry);
     // A card is built after its left neighbour, so it lies over it and takes the clicks there.
     EXPECT_LT(*positionOf(Label{Element::player3, 6}), *positionOf(Label{Element::player3, 7}));
-    EXPECT_EQ(kTableLabelSpecs[*positionOf(Label{Element::ba, 0})].seat, 0);
+    EXPECT_EQ(kLabelEntries[*positionOf(Label{Element::ba, 0})].seat, 0);
 }
 
 TEST(ElementTable, OnlyTheHumansCardsAndThePileArePressed) {
-    for (const ElementSpec& element : kElements)
+    for (const ElementEntry& element : kElements)
         EXPECT_EQ(element.pressable,
                   element.element == Element::player1 || element.element == Element::yama)
             << element.name;
 }
 
-const TableLabelSpec& at(Element element, int index) {
-    return kTableLabelSpecs[*positionOf(Label{element, index})];
+const LabelEntry& at(Element element, int index) {
+    return kLabelEntries[*positionOf(Label{element, index})];
 }
 
 TEST(ReaderName, NamesACardByTheCardTheRulesTold) {
@@ -76,7 +76,7 @@ TEST(ReaderName, NamesACardByTheCardTheRulesTold) {
 TEST(ReaderName, NamesTheOthersByCaptionAndSeat) {
     EXPECT_EQ(readerName(at(Element::tensu, 3), "-12", std::nullopt), "プレーヤー４の得点 -12");
     EXPECT_EQ(readerName(at(Element::callMark, 1), "", std::nullopt), "プレーヤー２ コールなし");
-    const TableLabelSpec& caption = kTableLabelSpecs[*positionOf(ElementRow::seatCaption, 2)];
+    const LabelEntry& caption = kLabelEntries[*positionOf(ElementRow::seatCaption, 2)];
     EXPECT_EQ(readerName(caption, "プレーヤー３", std::nullopt), "プレーヤー３");
 }
 

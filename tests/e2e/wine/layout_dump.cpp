@@ -31,8 +31,8 @@ std::string element(int id, const std::string& name, layout::Rect r) {
 }
 
 // A label's name as the harness reports it: "cardSlot(seat,slot)", "tensu(seat)", "ba" ...
-std::string nameOf(const zorbin::view::TableLabelSpec& label) {
-    const zorbin::view::ElementSpec& element = label.element();
+std::string nameOf(const zorbin::view::LabelEntry& label) {
+    const zorbin::view::ElementEntry& element = label.element();
     if (element.spoken == zorbin::view::Spoken::Card)
         return "cardSlot(" + std::to_string(label.seat) + "," + std::to_string(label.index) + ")";
     if (element.seat == zorbin::view::kIndexIsSeat)
@@ -42,7 +42,7 @@ std::string nameOf(const zorbin::view::TableLabelSpec& label) {
 
 std::string tableLabels() {
     std::string out;
-    for (const zorbin::view::TableLabelSpec& label : zorbin::view::kTableLabelSpecs)
+    for (const zorbin::view::LabelEntry& label : zorbin::view::kLabelEntries)
         out += (out.empty() ? "" : ",") +
                element(ids::labelId(label.row, label.index), nameOf(label), label.look.geometry);
     return out;
