@@ -1,13 +1,13 @@
 #include "ui/frame_centring.h"
 
 #include "ui/x11_window.h"
+#include "view/frame_placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
 #include <QScreen>
 #include <QWidget>
-#include <algorithm>
 
 namespace zorbin::ui {
 
@@ -63,17 +63,10 @@ private:
 } // namespace
 
 QPointF frameTopLeft(const QSizeF& frame, const QRect& target, const QRect& available) {
-    // One axis: centred, then no further right than fits and, before that, no further left
-    // than the area's edge, so that a frame wider than the area still shows its top-left.
-    const auto along = [](qreal size, int start, int length, int areaStart, int areaLength) {
-        qreal at = start + (length - size) / 2;
-        if (areaLength > 0)
-            at = std::max<qreal>(std::min<qreal>(at, areaStart + areaLength - size), areaStart);
-        return at;
-    };
-    return {
-        along(frame.width(), target.left(), target.width(), available.left(), available.width()),
-        along(frame.height(), target.top(), target.height(), available.top(), available.height())};
+    return {view::frameStart(frame.width(), target.left(), target.width(), available.left(),
+                             available.width()),
+            view::frameStart(frame.height(), target.top(), target.height(), available.top(),
+                             available.height())};
 }
 
 QMargins frameMargins(const QWidget& window) {
