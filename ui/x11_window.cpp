@@ -124,18 +124,24 @@ private:
     std::function<void()> then;
 };
 
+// A native event as the X event of kind `responseType` it is, or none where it is not one.
+template <class Event>
+const Event* xcbEvent(const QByteArray& type, void* message, std::uint8_t responseType) {
+    if (type != "xcb_generic_event_t")
+        return nullptr;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    return (event->response_type & 0x7f) == responseType ? static_cast<const Event*>(message)
+                                                         : nullptr;
+}
+
 // Takes the window manager's answers from the property changes they arrive as.
 class FrameExtentsWatch final : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+        const auto* change =
+            xcbEvent<xcb_property_notify_event_t>(type, message, XCB_PROPERTY_NOTIFY);
         xcb_connection_t* c = connection();
-        if (!c || change->state != XCB_PROPERTY_NEW_VALUE ||
+        if (!change || !c || change->state != XCB_PROPERTY_NEW_VALUE ||
             change->atom != atom(c, "_NET_FRAME_EXTENTS"))
             return false;
         const auto entry = asked().find(change->window);
@@ -168,14 +174,10 @@ public:
         : window(watched), gone(std::move(onGone)) {}
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
-            return false;
-        const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+        const auto* destroyed =
+            xcbEvent<xcb_destroy_notify_event_t>(type, message, XCB_DESTROY_NOTIFY);
         // Qt destroys its own windows only after the widget has let go of its id.
-        if (destroyed->window == window.internalWinId() && gone) {
+        if (destroyed && destroyed->window == window.internalWinId() && gone) {
             auto call = std::exchange(gone, nullptr);
             call();
         }
