@@ -33,13 +33,14 @@ std::string spokenName(Spoken kind, int seat, std::string_view caption) {
     case Spoken::Pile:
         return "山（クリックで引く）";
     case Spoken::SeatCaption:
-        return std::string(caption);
+        return words::forVoice(caption);
     case Spoken::Score:
-        return joined(joined(words::seat(seat), "の得点 "), caption.empty() ? "なし" : caption);
+        return joined(joined(words::seat(seat), "の得点 "),
+                      caption.empty() ? "なし" : words::forVoice(caption));
     case Spoken::CallMark:
-        return joined(words::seat(seat), caption.empty() ? " コールなし" : " 残り１枚");
+        return joined(words::seat(seat), caption.empty() ? " コールなし" : " 残り1枚");
     case Spoken::Turn:
-        return joined("手番 ", caption);
+        return joined("手番 ", words::forVoice(caption));
     case Spoken::Direction:
         if (caption == "↑")
             return "順番の向き 上へ";
@@ -47,9 +48,9 @@ std::string spokenName(Spoken kind, int seat, std::string_view caption) {
             return "順番の向き 下へ";
         return "順番の向き なし";
     case Spoken::Draw:
-        return joined("ドロー ", caption.empty() ? "なし" : caption);
+        return joined("ドロー ", caption.empty() ? "なし" : words::forVoice(caption));
     }
-    return std::string(caption);
+    return words::forVoice(caption);
 }
 
 } // namespace zorbin::view

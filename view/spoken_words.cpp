@@ -6,13 +6,14 @@ namespace zorbin::view::words {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kSeats = {"プレーヤー１", "プレーヤー２", "プレーヤー３",
-                                                    "プレーヤー４"};
+// Digits are half-width, which every voice says; espeak-ng says nothing for "２".
+constexpr std::array<std::string_view, 4> kSeats = {"プレーヤー1", "プレーヤー2", "プレーヤー3",
+                                                    "プレーヤー4"};
 constexpr std::array<std::string_view, 4> kColours = {"赤", "青", "黄", "緑"};
 constexpr std::array<std::string_view, kKindsPerColour> kFaceWords = {
-    "０",       "１",       "２",       "３",       "４",
-    "５",       "６",       "７",       "８",       "９",
-    "リバース", "スキップ", "ドロー２", "ワイルド", "ワイルド ドロー４"};
+    "0",        "1",        "2",       "3",        "4",
+    "5",        "6",        "7",       "8",        "9",
+    "リバース", "スキップ", "ドロー2", "ワイルド", "ワイルド ドロー4"};
 
 std::string operator+(std::string_view a, std::string_view b) {
     std::string joined(a);
@@ -33,6 +34,31 @@ std::string yourTurn(const Happening& h) {
 }
 
 } // namespace
+
+std::string forVoice(std::string_view text) {
+    // U+FF01..U+FF5E are EF BC 81..EF BC BF and EF BD 80..EF BD 9E; U+3000 is E3 80 80.
+    std::string said;
+    said.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+        if (i + 2 < text.size() && byte(i) == 0xEF &&
+            (byte(i + 1) == 0xBC || byte(i + 1) == 0xBD)) {
+            const int code = ((byte(i + 1) & 0x3F) << 6 | (byte(i + 2) & 0x3F)) + 0xF000;
+            if (code >= 0xFF01 && code <= 0xFF5E) {
+                said += static_cast<char>(code - 0xFF01 + 0x21);
+                i += 2;
+                continue;
+            }
+        }
+        if (i + 2 < text.size() && byte(i) == 0xE3 && byte(i + 1) == 0x80 && byte(i + 2) == 0x80) {
+            said += ' ';
+            i += 2;
+            continue;
+        }
+        said += text[i];
+    }
+    return said;
+}
 
 std::string_view seat(int seat) {
     return seat >= 0 && seat < 4 ? kSeats[static_cast<std::size_t>(seat)] : std::string_view();
@@ -72,7 +98,7 @@ std::string sentence(const Happening& h) {
     case Kind::Drew:
         return h.count > 0 ? who + "、" + cards(h.count) + " 引く。" : who + "、引けるカードなし。";
     case Kind::LastCard:
-        return who + "、残り１枚。";
+        return who + "、残り1枚。";
     case Kind::Skipped:
         return who + "は とばされる。";
     case Kind::Reversed:

@@ -72,9 +72,9 @@ private slots:
             QVERIFY2(!face->text(QAccessible::Name).isEmpty(), qPrintable(label->caption()));
         }
         QCOMPARE(nameOf(window->label({Element::yama})), QString("山（クリックで引く）"));
-        QCOMPARE(nameOf(window->seatCaption(0)), QString("プレーヤー１"));
+        QCOMPARE(nameOf(window->seatCaption(0)), QString("プレーヤー1"));
         QCOMPARE(nameOf(window->label({Element::ba})), QString("場 カードなし"));
-        QCOMPARE(nameOf(window->label({Element::tensu, 3})), QString("プレーヤー４の得点 なし"));
+        QCOMPARE(nameOf(window->label({Element::tensu, 3})), QString("プレーヤー4の得点 なし"));
     }
 
     // Cards and the discard top are named by the card the rules say they show.
@@ -83,11 +83,11 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("card");
         QTest::addColumn<QString>("want");
-        QTest::newRow("a red seven") << Element::player1 << 0 << 7 << "赤 ７";
+        QTest::newRow("a red seven") << Element::player1 << 0 << 7 << "赤 7";
         QTest::newRow("a green skip") << Element::player1 << 1 << 56 << "緑 スキップ";
         QTest::newRow("a wild in the hand") << Element::player1 << 2 << 13 << "ワイルド";
         QTest::newRow("a draw four in the hand")
-            << Element::player1 << 3 << 44 << "ワイルド ドロー４";
+            << Element::player1 << 3 << 44 << "ワイルド ドロー4";
         QTest::newRow("a computer's card")
             << Element::player2 << 0 << int(kNoCard) << "裏向きのカード";
         QTest::newRow("a blue reverse on top") << Element::ba << 0 << 25 << "場 青 リバース";
@@ -111,17 +111,17 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("want");
         QTest::newRow("a score") << Element::tensu << 1 << "-12"
-                                 << "プレーヤー２の得点 -12";
+                                 << "プレーヤー2の得点 -12";
         QTest::newRow("a one-card call") << Element::callMark << 2 << "Zorbin"
-                                         << "プレーヤー３ 残り１枚";
+                                         << "プレーヤー3 残り1枚";
         QTest::newRow("no call") << Element::callMark << 2 << ""
-                                 << "プレーヤー３ コールなし";
+                                 << "プレーヤー3 コールなし";
         QTest::newRow("whose turn") << Element::Label5 << 0 << "プレーヤー　２"
-                                    << "手番 プレーヤー　２";
+                                    << "手番 プレーヤー 2";
         QTest::newRow("the direction") << Element::muki << 0 << "↓"
                                        << "順番の向き 下へ";
         QTest::newRow("a draw four announced") << Element::drow << 0 << "Ｄ４！！"
-                                               << "ドロー Ｄ４！！";
+                                               << "ドロー D4!!";
     }
     void namesFollowWhatIsPainted() {
         QFETCH(Element, element);
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&announcer] { return announcer.isVisible(); }, 5000));
         QAccessibleInterface* face = readerView(&announcer);
         QCOMPARE(face->role(), QAccessible::Notification);
-        QCOMPARE(face->text(QAccessible::Name), QString("プレーヤー２、赤 ７。プレーヤー３の番。"));
+        QCOMPARE(face->text(QAccessible::Name), QString("プレーヤー2、赤 7。プレーヤー3の番。"));
     }
 
     // A box's text is also its default button's description, and the colour dialog says what

@@ -68,16 +68,16 @@ const LabelEntry& at(Element element, int index) {
 
 TEST(ReaderName, NamesACardByTheCardTheRulesTold) {
     // Whatever its caption paints.
-    EXPECT_EQ(readerName(at(Element::player1, 3), "7", CardId{7}), "赤 ７");
+    EXPECT_EQ(readerName(at(Element::player1, 3), "7", CardId{7}), "赤 7");
     EXPECT_EQ(readerName(at(Element::player2, 0), "", kNoCard), "裏向きのカード");
     EXPECT_EQ(readerName(at(Element::ba, 0), "W", CardId{43}), "場 黄 ワイルド");
 }
 
 TEST(ReaderName, NamesTheOthersByCaptionAndSeat) {
-    EXPECT_EQ(readerName(at(Element::tensu, 3), "-12", std::nullopt), "プレーヤー４の得点 -12");
-    EXPECT_EQ(readerName(at(Element::callMark, 1), "", std::nullopt), "プレーヤー２ コールなし");
+    EXPECT_EQ(readerName(at(Element::tensu, 3), "-12", std::nullopt), "プレーヤー4の得点 -12");
+    EXPECT_EQ(readerName(at(Element::callMark, 1), "", std::nullopt), "プレーヤー2 コールなし");
     const LabelEntry& caption = kLabelEntries[*positionOf(ElementRow::seatCaption, 2)];
-    EXPECT_EQ(readerName(caption, "プレーヤー３", std::nullopt), "プレーヤー３");
+    EXPECT_EQ(readerName(caption, "プレーヤー３", std::nullopt), "プレーヤー3");
 }
 
 } // namespace
