@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -50,6 +51,12 @@ void FrmTable::buildMenu() {
     helpMenu->setObjectName(QStringLiteral("mnuHelp"));
     aboutAction = helpMenu->addAction(QString::fromUtf8(view::text::kMnuHelpAbout));
     aboutAction->setObjectName(QStringLiteral("mnuHelpAbout"));
+    // A deal gives the keyboard back to the table, before the first card: the next Tab lands in
+    // the row, on its first card.
+    connect(startAction, &QAction::triggered, this, [this] {
+        rowCard = 0;
+        client->setFocus(Qt::OtherFocusReason);
+    });
     connect(startAction, &QAction::triggered, this, &FrmTable::startClicked);
     connect(aboutAction, &QAction::triggered, this, &FrmTable::aboutClicked);
 }
@@ -83,6 +90,8 @@ void FrmTable::buildTable() {
     client->setObjectName(QStringLiteral("frmTableClient"));
     client->setAccessibleName(QStringLiteral("テーブル"));
     client->setAutoFillBackground(true);
+    // The table itself holds the keyboard while no label does, at start and after a deal.
+    client->setFocusPolicy(Qt::StrongFocus);
     QPalette palette = client->palette();
     palette.setColor(QPalette::Window, layout::qColorOf(layout::kTableBack));
     client->setPalette(palette);
@@ -94,6 +103,8 @@ void FrmTable::buildTable() {
         if (view::kLabelEntries[at].look.visible)
             make(at);
     spokenNews = new Announcer(client);
+    focusRing = new FocusRing(client);
+    connect(qApp, &QApplication::focusChanged, this, &FrmTable::showFocus);
 }
 
 TableLabel* FrmTable::make(std::size_t position) {
@@ -101,6 +112,8 @@ TableLabel* FrmTable::make(std::size_t position) {
     TableLabel* made = makeLabel(entry);
     // Every card row reports its clicks; the rules decide which of them count.
     const std::optional<Element> element = entry.element().element;
+    if (element == Element::player1 || element == Element::yama || element == Element::ba)
+        made->setFocusPolicy(Qt::TabFocus); // moved between by the keyboard model, not by Qt
     if (element && isRow(*element)) {
         const int seat = entry.seat;
         connect(made, &TableLabel::clicked, this,
@@ -147,6 +160,123 @@ TableLabel* FrmTable::labelIfMade(Label label) const {
 
 TableLabel* FrmTable::seatCaption(int seat) {
     return at(view::ElementRow::seatCaption, seat);
+}
+
+int FrmTable::cardsInYourRow() const {
+    int cards = 0;
+    while (cards < kRowSlots) {
+        const TableLabel* card = labelIfMade({Element::player1, cards});
+        if (!card || card->isHidden())
+            break;
+        ++cards;
+    }
+    return cards;
+}
+
+view::keyboard::Focus FrmTable::keyboardFocus() const {
+    using view::keyboard::Stop;
+    const auto* focused = qobject_cast<const TableLabel*>(focusWidget());
+    if (focused && focused->parentWidget() == client) {
+        switch (focused->row()) {
+        case view::ElementRow::player1:
+            return {Stop::Row, focused->index()};
+        case view::ElementRow::yama:
+            return {Stop::Pile, rowCard};
+        case view::ElementRow::ba:
+            return {Stop::Discard, rowCard};
+        default:
+            break;
+        }
+    }
+    return {Stop::None, rowCard};
+}
+
+// Tab and Shift+Tab go round the table's stops only. Qt also asks here when the focused card is
+// hidden, as the row closes up after the last card was laid: the focus then settles in the row.
+bool FrmTable::focusNextPrevChild(bool next) {
+    const auto* focused = qobject_cast<const TableLabel*>(focusWidget());
+    if (focused && focused->isHidden() && focused->row() == view::ElementRow::player1) {
+        moveFocusTo(view::keyboard::settle({view::keyboard::Stop::Row, focused->index()},
+                                           cardsInYourRow()));
+        return true;
+    }
+    keysUsed = true;
+    using view::keyboard::Key;
+    carryOut(view::keyboard::press(next ? Key::Tab : Key::BackTab, keyboardFocus(),
+                                   cardsInYourRow()));
+    return true;
+}
+
+void FrmTable::keyPressEvent(QKeyEvent* event) {
+    using view::keyboard::Key;
+    std::optional<Key> key;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        key = Key::Left;
+        break;
+    case Qt::Key_Right:
+        key = Key::Right;
+        break;
+    case Qt::Key_Home:
+        key = Key::Home;
+        break;
+    case Qt::Key_End:
+        key = Key::End;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        key = Key::Enter;
+        break;
+    case Qt::Key_Space:
+        key = Key::Space;
+        break;
+    default:
+        break;
+    }
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                               Qt::MetaModifier | Qt::ShiftModifier));
+    if (!key || !plain) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    keysUsed = true;
+    // A key held down lays one card, not one for each repeat.
+    const bool acts = *key == Key::Enter || *key == Key::Space;
+    const view::keyboard::Outcome outcome =
+        view::keyboard::press(*key, keyboardFocus(), cardsInYourRow());
+    if (!outcome.handled) {
+        showFocus();
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    if (acts && event->isAutoRepeat())
+        return;
+    carryOut(outcome);
+}
+
+void FrmTable::carryOut(const view::keyboard::Outcome& outcome) {
+    moveFocusTo(outcome.focus);
+    // The same signals as a click on the label: the same queued call and the same guards.
+    if (outcome.action == view::keyboard::Action::LayCard)
+        emit cardClicked(0, outcome.focus.card);
+    else if (outcome.action == view::keyboard::Action::Draw)
+        emit yamaClicked();
+}
+
+void FrmTable::moveFocusTo(view::keyboard::Focus focus) {
+    rowCard = focus.card;
+    const std::optional<Label> shown = view::keyboard::labelOf(focus);
+    TableLabel* target = shown ? label(*shown) : nullptr;
+    if (target && !target->isHidden())
+        target->setFocus(Qt::TabFocusReason);
+    else
+        client->setFocus(Qt::OtherFocusReason);
+    showFocus();
+}
+
+void FrmTable::showFocus() {
+    auto* focused = qobject_cast<TableLabel*>(focusWidget());
+    focusRing->ring(keysUsed && focused && focused->parentWidget() == client ? focused : nullptr);
 }
 
 void FrmTable::centreOnScreen() {

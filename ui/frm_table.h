@@ -2,8 +2,10 @@
 
 #include "engine/table.h"
 #include "ui/announcer.h"
+#include "ui/focus_ring.h"
 #include "ui/table_label.h"
 #include "ui/table_layout.h"
+#include "view/keyboard.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -37,6 +39,10 @@ public:
     // Speaks what happens at the table through a screen reader.
     Announcer& announcer() const { return *spokenNews; }
     void centreOnScreen();
+    // Where the table's keyboard focus is, as the keyboard model sees it.
+    view::keyboard::Focus keyboardFocus() const;
+    // How many cards the human's row shows.
+    int cardsInYourRow() const;
 
 signals:
     void startClicked();
@@ -50,6 +56,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TableLabel* makeLabel(const view::LabelEntry& entry);
@@ -58,6 +66,11 @@ private:
     TableLabel* at(view::ElementRow row, int index);
     void buildMenu();
     void buildTable();
+    // Carries out what a key did: moves the focus, then acts as a click on that label would.
+    void carryOut(const view::keyboard::Outcome& outcome);
+    void moveFocusTo(view::keyboard::Focus focus);
+    // The keyboard's focus has moved or its label changed: the ring follows, once keys are used.
+    void showFocus();
 
     QWidget* client = nullptr;
     QAction* startAction = nullptr;
@@ -65,6 +78,9 @@ private:
     QAction* aboutAction = nullptr;
     std::array<TableLabel*, view::kTableLabels> labels{}; // as view::kLabelEntries
     Announcer* spokenNews = nullptr;
+    FocusRing* focusRing = nullptr;
+    int rowCard = 0;       // the card of the row the keyboard comes back to
+    bool keysUsed = false; // the focus ring shows only once the player has used a key
     const std::array<QFont, layout::kFontKinds> fonts; // indexed by layout::FontKind
 };
 

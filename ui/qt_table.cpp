@@ -8,7 +8,6 @@
 #include "ui/table_message_box.h"
 #include "ui/window_states.h"
 #include "ui/x11_window.h"
-#include "view/spoken_words.h"
 #include "view/texts.h"
 
 #include <QApplication>
@@ -73,27 +72,39 @@ bool QtTable::waitFor(Sender* sender, Signal done, const std::function<void()>& 
 }
 
 void QtTable::showsCard(Label label, CardId card) {
+    narrator.sees(label, card);
     if (TableLabel* shown = window.label(label))
         shown->setShownCard(card);
 }
 
 void QtTable::tell(const Happening& happening) {
-    if (untold.isEmpty())
-        QTimer::singleShot(0, this, &QtTable::sayWhatHappened);
-    untold << QString::fromStdString(view::words::sentence(happening));
+    narrator.hear(happening);
+    if (TableLabel* discard = window.label({Element::ba}))
+        discard->setAccessibleDescription(QString::fromStdString(narrator.summary()));
+    if (!restCalled) {
+        restCalled = true;
+        QTimer::singleShot(0, this, &QtTable::sayAtRest);
+    }
 }
 
-void QtTable::sayWhatHappened() {
-    if (untold.isEmpty())
-        return;
-    window.announcer().announce(untold.join(QString()));
-    untold.clear();
+void QtTable::say(const std::string& sentence) {
+    if (!sentence.empty())
+        window.announcer().announce(QString::fromStdString(sentence));
+}
+
+void QtTable::sayAtRest() {
+    restCalled = false;
+    say(narrator.takeAtRest());
+}
+
+void QtTable::sayBeforeDialog() {
+    say(narrator.takeAll());
 }
 
 bool QtTable::runModal(QDialog& dialog) {
     if (closingDown)
         return false;
-    sayWhatHappened();
+    sayBeforeDialog();
     const bool finished = waitFor(&dialog, &QDialog::finished, [&] {
         dialog.setWindowModality(Qt::WindowModal);
         x11::skipTaskbar(dialog);
@@ -159,7 +170,7 @@ void QtTable::pause() {
     // Waits in the event loop, so the window paints and answers while the process sleeps.
     // Elapsed time on a monotonic clock decides; a dialog opened meanwhile holds the pause
     // until it is closed.
-    sayWhatHappened();
+    sayAtRest();
     QElapsedTimer clock;
     clock.start();
     while (!closingDown) {

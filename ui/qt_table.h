@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/table.h"
+#include "view/narrator.h"
 
 #include <QObject>
-#include <QStringList>
 #include <functional>
 
 class QDialog;
@@ -47,13 +47,16 @@ private:
     template <class Sender, class Signal>
     bool waitFor(Sender* sender, Signal done, const std::function<void()>& start);
 
-    // Says at once the sentences told since the last time, in one announcement: before the
-    // window waits, and when the rules give the event loop back.
-    void sayWhatHappened();
+    // Says what the narrator has for the moment: all it gathered before a dialog opens, what
+    // is due once the rules give the event loop back (at a pause, or when a handler returns).
+    void sayBeforeDialog();
+    void sayAtRest();
+    void say(const std::string& sentence);
 
     FrmTable& window;
     int pauseMilliseconds;
-    QStringList untold;
+    view::Narrator narrator;
+    bool restCalled = false; // a call of sayAtRest() waits in the event loop
     bool closingDown = false;
     bool busy = false;
 };

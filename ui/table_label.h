@@ -22,6 +22,7 @@ public:
     TableLabel(const view::LabelEntry& entry, QWidget* parent);
 
     int index() const { return what.index; }
+    view::ElementRow row() const { return what.row; }
     QString caption() const { return text; }
     QColor backColour() const { return back; }
     QColor textColour() const { return fore; }

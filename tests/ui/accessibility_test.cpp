@@ -183,15 +183,22 @@ private slots:
             table->setVisible({Element::player1, slot}, false);
     }
 
-    // What the rules tell is said as one notification, once the rules give the loop back.
+    // What the rules tell is gathered and said as one notification once the human is on turn;
+    // the discard top keeps it readable on demand.
     void whatHappensIsSaidAsANotification() {
-        table->tell({Happening::Kind::Played, 1, 7});
-        table->tell({Happening::Kind::TurnTo, 2, 7, 0});
+        table->tell({Happening::Kind::Dealt, 0, 20});
+        table->tell({Happening::Kind::TurnTo, 1, 20, 0});
+        table->tell({Happening::Kind::Played, 1, 22});
+        table->tell({Happening::Kind::TurnTo, 0, 22, 0});
         ui::Announcer& announcer = window->announcer();
         QVERIFY(QTest::qWaitFor([&announcer] { return announcer.isVisible(); }, 5000));
         QAccessibleInterface* face = readerView(&announcer);
         QCOMPARE(face->role(), QAccessible::Notification);
-        QCOMPARE(face->text(QAccessible::Name), QString("プレーヤー2、赤 7。プレーヤー3の番。"));
+        QCOMPARE(face->text(QAccessible::Name),
+                 QString("新しいゲーム、最初のカード 青 5。プレーヤー2 青 7。あなたの番、場は 青 7。"));
+        QCOMPARE(readerView(window->label({Element::ba}))->text(QAccessible::Description),
+                 QString("あなたの番。色は 青。プレーヤー2 6枚、プレーヤー3 7枚、プレーヤー4 7枚。"
+                         "この間に プレーヤー2 青 7。"));
     }
 
     // A box's text is also its default button's description, and the colour dialog says what
