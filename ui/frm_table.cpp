@@ -10,8 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -202,8 +202,8 @@ bool FrmTable::focusNextPrevChild(bool next) {
     }
     keysUsed = true;
     using view::keyboard::Key;
-    carryOut(view::keyboard::press(next ? Key::Tab : Key::BackTab, keyboardFocus(),
-                                   cardsInYourRow()));
+    carryOut(
+        view::keyboard::press(next ? Key::Tab : Key::BackTab, keyboardFocus(), cardsInYourRow()));
     return true;
 }
 

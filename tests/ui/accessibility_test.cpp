@@ -194,8 +194,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([&announcer] { return announcer.isVisible(); }, 5000));
         QAccessibleInterface* face = readerView(&announcer);
         QCOMPARE(face->role(), QAccessible::Notification);
-        QCOMPARE(face->text(QAccessible::Name),
-                 QString("新しいゲーム、最初のカード 青 5。プレーヤー2 青 7。あなたの番、場は 青 7。"));
+        QCOMPARE(
+            face->text(QAccessible::Name),
+            QString("新しいゲーム、最初のカード 青 5。プレーヤー2 青 7。あなたの番、場は 青 7。"));
         QCOMPARE(readerView(window->label({Element::ba}))->text(QAccessible::Description),
                  QString("あなたの番。色は 青。プレーヤー2 6枚、プレーヤー3 7枚、プレーヤー4 7枚。"
                          "この間に プレーヤー2 青 7。"));

@@ -1,6 +1,7 @@
 // A game in the real program: the menu, the card rows and the pile clicked as a person would,
 // with a scripted deck and a short pause. Each case deals a game of its own.
 #include "tests/support/fake_table.h"
+#include "tests/ui/known_deck.h"
 #include "tests/ui/modal_answerer.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/fonts.h"
@@ -12,22 +13,6 @@
 #include <optional>
 
 using namespace zorbin;
-
-namespace {
-
-// A shuffle that deals seat 0 the red 3, red 5, blue 7, yellow 9, green 2, yellow R and blue
-// S, the computers number cards only (red, blue and yellow low numbers), and turns up the red
-// 8: seat 1 then lays the red 0, seat 2 the blue 0, seat 3 the yellow 0, and seat 0 holds
-// both cards that fit and cards that do not.
-std::vector<int> knownDeck() {
-    return test::shuffleDealing({{3, 5, 22, 39, 47, 40, 26},
-                                 {0, 1, 2, 4, 6, 7, 9},
-                                 {15, 16, 17, 18, 19, 20, 21},
-                                 {30, 31, 32, 33, 34, 35, 36}},
-                                8);
-}
-
-} // namespace
 
 class PlayTest : public QObject {
     Q_OBJECT
@@ -81,7 +66,7 @@ private slots:
     void initTestCase() { ui::installApplicationFont(); }
     void init() {
         played = std::make_unique<test::ScriptedProgram>(99);
-        played->random.scriptDeck(knownDeck());
+        played->random.scriptDeck(test::knownDeck());
         answerer = std::make_unique<ModalAnswerer>();
         test::showExposed(window());
     }

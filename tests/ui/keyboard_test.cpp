@@ -1,0 +1,179 @@
+// The table played from the keyboard in the real program: keys go where a person's keys go (to
+// the focused widget), and a key on a card or the pile does what a click there does.
+#include "tests/ui/known_deck.h"
+#include "tests/ui/modal_answerer.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/focus_ring.h"
+#include "ui/fonts.h"
+
+#include <QMenuBar>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+using namespace zorbin;
+
+Q_DECLARE_METATYPE(zorbin::Label)
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<test::ScriptedProgram> played;
+    std::unique_ptr<ModalAnswerer> answerer;
+
+    Module1& state() const { return played->state; }
+    ui::FrmTable& window() const { return played->window; }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    ui::TableLabel* at(Label label) const { return window().label(label); }
+
+    void key(Qt::Key pressed, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget* receiver = focused() ? focused() : &window();
+        QTest::keyClick(receiver, pressed, modifiers);
+    }
+    // Keys named as a player presses them: "Tab Right Right Shift+Tab End".
+    void keys(const QString& pressed) {
+        for (const QString& name : pressed.split(' ', Qt::SkipEmptyParts)) {
+            const QKeySequence sequence(name);
+            const QKeyCombination combination = sequence[0];
+            key(combination.key(), combination.keyboardModifiers());
+        }
+    }
+    bool settle() {
+        return QTest::qWaitFor(
+            [this] { return state().cpuTurn == 0 && (state().turn == 0 || state().gameOn == 0); },
+            10000);
+    }
+    void dealByKeys() {
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        key(Qt::Key_S, Qt::AltModifier);
+        QVERIFY(QTest::qWaitFor([this] { return state().gameOn == 1; }, 5000));
+        QVERIFY(settle());
+        QCOMPARE(state().topCard, CardId{30}); // the yellow 0
+    }
+    // The record at the first computer pause after `act`: the human's move done, no other.
+    std::optional<Module1> firstComputerPause(const std::function<void()>& act) {
+        std::optional<Module1> seen;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, [&] {
+            if (!seen && state().cpuTurn == 1)
+                seen = state();
+        });
+        probe.start(1);
+        act();
+        if (!QTest::qWaitFor([&] { return seen.has_value(); }, 5000))
+            return std::nullopt;
+        return seen;
+    }
+    bool ringShows() const { return window().findChild<ui::FocusRing*>()->isVisible(); }
+
+private slots:
+    void initTestCase() { ui::installApplicationFont(); }
+    void init() {
+        played = std::make_unique<test::ScriptedProgram>(99);
+        played->random.scriptDeck(test::knownDeck());
+        answerer = std::make_unique<ModalAnswerer>();
+        test::showExposed(window());
+    }
+    void cleanup() {
+        answerer.reset();
+        played.reset();
+    }
+
+    // After Alt+S the table holds the keyboard; from there, these keys leave the focus here.
+    void keysMoveTheFocus_data() {
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<Label>("lands");
+        QTest::newRow("the first Tab lands in the row") << "Tab" << Label{Element::player1, 0};
+        QTest::newRow("right twice") << "Tab Right Right" << Label{Element::player1, 2};
+        QTest::newRow("end") << "Tab End" << Label{Element::player1, 6};
+        QTest::newRow("right stops at the end") << "Tab End Right" << Label{Element::player1, 6};
+        QTest::newRow("home") << "Tab End Left Home" << Label{Element::player1, 0};
+        QTest::newRow("then the pile") << "Tab Right Tab" << Label{Element::yama};
+        QTest::newRow("then the discard top") << "Tab Tab Tab" << Label{Element::ba};
+        QTest::newRow("round to the card left")
+            << "Tab Right Tab Tab Tab" << Label{Element::player1, 1};
+        QTest::newRow("back from the row") << "Tab Shift+Tab" << Label{Element::ba};
+        QTest::newRow("back from the pile")
+            << "Tab End Tab Shift+Tab" << Label{Element::player1, 6};
+    }
+    void keysMoveTheFocus() {
+        QFETCH(QString, pressed);
+        QFETCH(Label, lands);
+        dealByKeys();
+        QCOMPARE(focused(), window().clientArea());
+        QVERIFY(!ringShows());
+        keys(pressed);
+        QCOMPARE(focused(), at(lands));
+        QVERIFY(ringShows());
+    }
+
+    // Enter lays the focused card as a click on it would, and the focus stays on the card now
+    // in that place.
+    void enterLaysTheCard() {
+        dealByKeys();
+        keys("Tab Right Right Right"); // the yellow 9
+        const auto after = firstComputerPause([this] { keys("Return"); });
+        QVERIFY2(after, "no computer pause came");
+        QCOMPARE(after->handCount[0], 6);
+        QCOMPARE(after->topCard, CardId{39});
+        QCOMPARE(focused(), at({Element::player1, 3}));
+        QCOMPARE(at({Element::player1, 3})->caption(), QString("2")); // the green 2 moved up
+        QVERIFY(settle());
+    }
+
+    // A key pressed while the computer players move does what a click then does: nothing.
+    void keysDuringTheComputersTurnDoNothing() {
+        dealByKeys();
+        keys("Tab Right Right Right");
+        const auto after = firstComputerPause([this] { keys("Return"); });
+        QVERIFY2(after, "no computer pause came");
+        keys("Return Space"); // the green 2, still focused
+        keys("Tab Return");   // and the pile
+        QVERIFY(settle());
+        QCOMPARE(state().handCount[0], 6);
+        QVERIFY(answerer->texts.isEmpty());
+    }
+
+    void spaceOnThePileDraws() {
+        dealByKeys();
+        const CardId next = state().deck[state().deckTop];
+        answerer->then(ModalAnswerer::clickButton("いいえ(&N)")); // keep it if it is offered
+        keys("Tab Tab");
+        QCOMPARE(focused(), at({Element::yama}));
+        const auto after = firstComputerPause([this] { keys("Space"); });
+        QVERIFY2(after, "no computer pause came");
+        QCOMPARE(after->handCount[0], 8);
+        QCOMPARE(after->hands[0][7], next);
+        QVERIFY(settle());
+        // A question about the drawn card may have come: the focus is the pile's again once
+        // the window is active.
+        QCOMPARE(window().focusWidget(), at({Element::yama}));
+    }
+
+    // The last card laid and its slot hidden: the focus moves to the card left of it, not on
+    // round the table.
+    void aHiddenLastCardLeavesTheFocusInTheRow() {
+        dealByKeys();
+        keys("Tab End");
+        QCOMPARE(focused(), at({Element::player1, 6}));
+        at({Element::player1, 6})->hide();
+        QCOMPARE(focused(), at({Element::player1, 5}));
+        QVERIFY(ringShows());
+    }
+
+    // A deal gives the keyboard back to the table wherever it was.
+    void altSDealsAndTheNextTabLandsInTheRow() {
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        keys("Tab Tab"); // no cards yet: the pile, then the discard top
+        QCOMPARE(focused(), at({Element::ba}));
+        dealByKeys();
+        QCOMPARE(focused(), window().clientArea());
+        keys("Tab");
+        QCOMPARE(focused(), at({Element::player1, 0}));
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
