@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <algorithm>
 
 namespace zorbin::ui {
 
@@ -41,9 +42,19 @@ ColorDialog::ColorDialog(QWidget* owner) : QDialog(owner) {
 }
 
 // There is no cancel button: Esc does not close the dialog, only a colour or the close box.
+// Enter chooses the colour the keyboard is on, as Space does; the buttons are no defaults, so
+// the dialog would otherwise do nothing with it.
 void ColorDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        return;
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    if (enter && focused && std::find(buttons.begin(), buttons.end(), focused) != buttons.end()) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            focused->click();
         return;
     }
     QDialog::keyPressEvent(event);

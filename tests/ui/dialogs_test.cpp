@@ -169,6 +169,34 @@ private slots:
         QVERIFY(escapeIgnored);
     }
 
+    // The keyboard alone: Tab and the arrows go from colour to colour, Space or Enter takes one.
+    void colourDialogByKeys_data() {
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<ColourChoice>("want");
+        QTest::newRow("enter on the first") << "Return" << ColourChoice::Red;
+        QTest::newRow("space on the first") << "Space" << ColourChoice::Red;
+        QTest::newRow("tab") << "Tab Return" << ColourChoice::Blue;
+        QTest::newRow("tab twice") << "Tab Tab Space" << ColourChoice::Yellow;
+        QTest::newRow("back") << "Shift+Tab Return" << ColourChoice::Green;
+        QTest::newRow("right") << "Right Return" << ColourChoice::Blue;
+        QTest::newRow("escape does nothing") << "Escape Tab Return" << ColourChoice::Blue;
+    }
+    void colourDialogByKeys() {
+        QFETCH(QString, pressed);
+        QFETCH(ColourChoice, want);
+        ModalAnswerer answerer;
+        answerer.then([&](QWidget* dialog) {
+            for (const QString& name : pressed.split(' ')) {
+                const QKeyCombination key = QKeySequence(name)[0];
+                QWidget* focused = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+                QTest::keyClick(focused, key.key(), key.keyboardModifiers());
+            }
+            if (dialog->isVisible())
+                dialog->close(); // the keys chose nothing
+        });
+        QCOMPARE(table->chooseColour(), want);
+    }
+
     void colourDialogLayout() {
         ColorDialog dialog(window);
         QCOMPARE(dialog.windowTitle(), QString("Color"));
