@@ -30,13 +30,12 @@ CLICK_EFFECT = 20.0
 GONE = (GLib.GError, LookupError)
 
 TITLE = "Zorbin"
-TURN_TO_YOU = "手番 プレーヤー　１"
+TURN_TO_YOU = "手番 プレーヤー 1"
 START = "ｽﾀｰﾄ(S)"
 PILE = "山（クリックで引く）"
 CHALLENGE = "チャレンジしますか？"
 FINISH = "フィニッシュ"
-SEAT_CAPTIONS = {"プレーヤー１": 1, "プレーヤー２": 2,
-                 "プレーヤー３": 3, "プレーヤー４": 4}
+SEAT_CAPTIONS = {"プレーヤー1": 1, "プレーヤー2": 2, "プレーヤー3": 3, "プレーヤー4": 4}
 COLOURS = ("赤", "青", "黄", "緑")
 # Questions get yes: a challenge then shows its outcome and a drawn card that fits is laid,
 # and may ask for a colour, so more of what a player meets is read and answered.
