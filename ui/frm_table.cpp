@@ -3,6 +3,7 @@
 #include "ui/fonts.h"
 #include "ui/frame_centring.h"
 #include "ui/icons.h"
+#include "ui/table_area.h"
 #include "ui/window_states.h"
 #include "ui/x11_window.h"
 #include "view/texts.h"
@@ -86,7 +87,7 @@ TableLabel* FrmTable::makeLabel(const view::LabelEntry& entry) {
 }
 
 void FrmTable::buildTable() {
-    client = new QWidget(this);
+    client = new TableArea(this);
     client->setObjectName(QStringLiteral("frmTableClient"));
     client->setAccessibleName(QStringLiteral("テーブル"));
     client->setAutoFillBackground(true);

@@ -1,5 +1,6 @@
 #include "ui/table_label.h"
 
+#include "ui/device_pixels.h"
 #include "ui/table_layout.h"
 
 #include <QAccessible>
@@ -49,6 +50,17 @@ void TableLabel::renameForReaders() {
         setAccessibleName(name);
 }
 
+void TableLabel::setVisible(bool visible) {
+    const bool wasShown = !isHidden();
+    QWidget::setVisible(visible);
+    if (wasShown == !isHidden() || !QAccessible::isActive())
+        return;
+    // The table's children changed: the bridge says so to a reader as one added or removed.
+    QAccessibleEvent event(this,
+                           visible ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&event);
+}
+
 void TableLabel::press() {
     if (pressable() && isVisible())
         emit clicked(what.index);
@@ -76,6 +88,13 @@ public:
             label()->press();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    // Only a label that shows is in the table's tree; read, it always says so, so that no
+    // reader keeps it as not visible (see TableLabel::setVisible).
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = false;
+        return state;
+    }
 
     QRect rect() const override {
         const TableLabel* self = label();
@@ -97,8 +116,7 @@ public:
                     shown.setRight(covered.left() - 1);
             }
         }
-        const QPoint origin = parent ? parent->mapToGlobal(QPoint(0, 0)) : QPoint();
-        return shown.translated(origin);
+        return devicePixelsOnScreen(*self, shown.translated(-self->pos()));
     }
 
 private:

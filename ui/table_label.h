@@ -42,6 +42,13 @@ public:
     // does nothing.
     void press();
     void setAlignRight(bool on) { alignRight = on; }
+    // Shown, a label joins the table a reader walks; hidden, it leaves it (TableArea). Qt's
+    // AT-SPI bridge tells a reader of a shown or hidden widget only that it is "showing" or
+    // not, never "visible", and a reader such as Orca keeps the states it read first and
+    // changes only the one an event names: a slot first read while hidden would stay not
+    // visible for as long as the reader runs. Out of the tree while hidden, a label never
+    // says it is invisible.
+    void setVisible(bool visible) override;
 
 signals:
     void clicked(int index);
