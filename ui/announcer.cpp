@@ -1,5 +1,7 @@
 #include "ui/announcer.h"
 
+#include "ui/device_pixels.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -17,26 +19,39 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 void Announcer::announce(const QString& sentence) {
     if (sentence.isEmpty())
         return;
-    hide();
-    setAccessibleName(sentence);
-    show();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(this, sentence);
     QAccessible::updateAccessibility(&event);
+#else
+    hide();
+    setAccessibleName(sentence);
+    show();
 #endif
 }
+
+namespace {
+
+// A notification whose outline is in the screen's device pixels, as the table's labels are.
+class AnnouncerAccessible final : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(QWidget* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+    QRect rect() const override { return devicePixelsOnScreen(*widget(), widget()->rect()); }
+};
+
+} // namespace
 
 void installAnnouncerAccessibility() {
     static bool installed = false;
     if (installed)
         return;
     installed = true;
-    QAccessible::installFactory([](const QString& className,
-                                   QObject* object) -> QAccessibleInterface* {
-        if (className == QLatin1String("zorbin::ui::Announcer") && object->isWidgetType())
-            return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-        return nullptr;
-    });
+    QAccessible::installFactory(
+        [](const QString& className, QObject* object) -> QAccessibleInterface* {
+            if (className == QLatin1String("zorbin::ui::Announcer") && object->isWidgetType())
+                return new AnnouncerAccessible(static_cast<QWidget*>(object));
+            return nullptr;
+        });
 }
 
 } // namespace zorbin::ui

@@ -5,10 +5,11 @@
 
 namespace zorbin::ui {
 
-// Says a sentence through the screen reader, as a notification. It is a widget of the
+// Says a sentence through the screen reader. Where Qt has announcement events (6.8 and later)
+// the sentence goes out as one, and nothing else. Before them, it is a widget of the
 // Notification role that shows nothing: each sentence becomes its name and it is shown anew,
-// which Orca speaks ("通知 …"); where Qt has announcement events (6.8 and later), one goes
-// out as well.
+// which Orca speaks ("通知 …"). Both at once would have a reader that knows announcements say
+// every sentence twice.
 class Announcer final : public QWidget {
     Q_OBJECT
 public:
