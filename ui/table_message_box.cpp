@@ -1,17 +1,45 @@
 #include "ui/table_message_box.h"
 
+#include "engine/texts.h"
 #include "ui/fixed_dialog.h"
 #include "ui/frame_centring.h"
 #include "ui/table_layout.h"
 #include "view/texts.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGridLayout>
-#include <QPushButton>
 
 namespace zorbin::ui {
 
+namespace {
+
+// The box as a dialog, or an alert where it warns. Its name is its title; a reader finds its
+// text in the label inside it.
+class TableMessageBoxAccessible final : public QAccessibleWidget {
+public:
+    explicit TableMessageBoxAccessible(TableMessageBox* box)
+        : QAccessibleWidget(box, box->warns() ? QAccessible::AlertMessage : QAccessible::Dialog) {}
+};
+
+void installTableMessageBoxAccessibility() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(
+        [](const QString& className, QObject* object) -> QAccessibleInterface* {
+            if (className == QLatin1String("zorbin::ui::TableMessageBox"))
+                return new TableMessageBoxAccessible(static_cast<TableMessageBox*>(object));
+            return nullptr;
+        });
+}
+
+} // namespace
+
 TableMessageBox::TableMessageBox(QWidget& tableWindow, std::string_view text)
-    : QMessageBox(&tableWindow), owner(tableWindow) {
+    : QMessageBox(&tableWindow), owner(tableWindow), warning(text == zorbin::text::kCannotPlay) {
+    installTableMessageBoxAccessibility();
     setWindowFlags(kDialogFrame);
     setIcon(QMessageBox::NoIcon);
     setWindowTitle(QString::fromUtf8(view::text::kTitle));
@@ -28,10 +56,6 @@ TableMessageBox::TableMessageBox(QWidget& tableWindow, std::string_view text)
 
 void TableMessageBox::showEvent(QShowEvent* event) {
     QMessageBox::showEvent(event); // sizes the box to its text
-    // A reader that misses the box's text, when a click raised it, still says the focused
-    // button's description.
-    if (QPushButton* focused = defaultButton())
-        focused->setAccessibleDescription(text());
     centreFrameOn(*this, owner.frameGeometry(), frameMargins(owner));
 }
 

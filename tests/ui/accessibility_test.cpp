@@ -1,18 +1,25 @@
 // What a screen reader is told: every label of the table is named for what it shows and
 // follows what the rules paint, the human's cards and the pile are buttons to press, what
 // happens is said as a notification, and the dialogs carry their text where a reader looks.
+#include "engine/texts.h"
 #include "tests/ui/modal_answerer.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/color_dialog.h"
 #include "ui/frm_table.h"
 #include "ui/qt_table.h"
+#include "ui/table_layout.h"
 #include "view/elements.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -160,25 +167,68 @@ private slots:
         table->setVisible({Element::player2, 0}, false);
     }
 
-    // The outline a reader gives a card is the strip of it that shows, the one a click hits.
+    // A card slot is in the table a reader walks while it shows, and out of it while hidden;
+    // read at any time, it never says it is invisible, which a reader would keep.
+    void onlyShownLabelsAreInTheTablesTree() {
+        QAccessibleInterface* area = readerView(window->clientArea());
+        QCOMPARE(area->role(), QAccessible::Client);
+        const auto inTree = [&](int slot) {
+            QAccessibleInterface* card = readerView(window->label({Element::player1, slot}));
+            const int index = area->indexOfChild(card);
+            return index >= 0 && area->child(index) == card;
+        };
+        showCard(0, 20);
+        QVERIFY(inTree(20));
+        table->setVisible({Element::player1, 20}, false);
+        QVERIFY(!inTree(20));
+        QVERIFY(!readerView(window->label({Element::player1, 20}))->state().invisible);
+        showCard(0, 20);
+        QVERIFY(inTree(20));
+        table->setVisible({Element::player1, 20}, false);
+        // The table gives a reader every label that shows, and the announcer, and nothing else.
+        int shownLabels = 0;
+        for (QObject* kid : window->clientArea()->children())
+            if (auto* label = qobject_cast<ui::TableLabel*>(kid); label && !label->isHidden())
+                ++shownLabels;
+        QCOMPARE(area->childCount(), shownLabels + 1);
+        for (int i = 0; i < area->childCount(); ++i) {
+            auto* kid = qobject_cast<QWidget*>(area->child(i)->object());
+            QVERIFY(kid);
+            QVERIFY2(kid == &window->announcer() || !kid->isHidden(),
+                     qPrintable(area->child(i)->text(QAccessible::Name)));
+        }
+    }
+
+    // The outline a reader gives a card is the strip of it that shows, the one a click hits,
+    // in the screen's device pixels: its edges are where the card's frame is painted, at any
+    // pixel ratio (this test runs at 1, 1.5 and 2), and the table gives the card at its centre.
     void aCardsOutlineIsTheStripThatShows() {
         for (int slot : {0, 1, 2})
             showCard(0, slot);
-        const auto outline = [&](int slot) {
-            return readerView(window->label({Element::player1, slot}))->rect();
-        };
-        const auto onScreen = [&](int slot) {
-            ui::TableLabel* label = window->label({Element::player1, slot});
-            return QRect(label->mapToGlobal(QPoint(0, 0)), label->size());
-        };
-        QCOMPARE(outline(0),
-                 onScreen(0).adjusted(0, 0, onScreen(1).left() - onScreen(0).right() - 1, 0));
-        QCOMPARE(outline(1).right(), onScreen(2).left() - 1);
-        QCOMPARE(outline(2), onScreen(2)); // the last card shows whole
-        for (int slot : {0, 1, 2})
-            QCOMPARE(window->clientArea()->childAt(
-                         window->clientArea()->mapFromGlobal(outline(slot).center())),
-                     window->label({Element::player1, slot}));
+        QApplication::processEvents();
+        const qreal ratio = window->windowHandle()->devicePixelRatio();
+        // The window's corner where the screen's device pixels put it.
+        const QPoint corner(qRound(window->windowHandle()->x() * ratio),
+                            qRound(window->windowHandle()->y() * ratio));
+        const QImage shot = window->grab().toImage();
+        const QRgb frame = ui::layout::qColorOf(ui::layout::kFrame).rgb();
+        const QRgb tableBack = ui::layout::qColorOf(ui::layout::kTableBack).rgb();
+        const auto at = [&](int x, int y) { return shot.pixel(x - corner.x(), y - corner.y()); };
+        QAccessibleInterface* area = readerView(window->clientArea());
+        for (int slot : {0, 1, 2}) {
+            QAccessibleInterface* card = readerView(window->label({Element::player1, slot}));
+            const QRect r = card->rect();
+            const QPoint mid = r.center();
+            QCOMPARE(at(r.left(), mid.y()), frame);
+            QVERIFY(at(r.left() - 1, mid.y()) != frame);
+            QCOMPARE(at(mid.x(), r.top()), frame);
+            QVERIFY(at(mid.x(), r.top() - 1) != frame);
+            QCOMPARE(at(mid.x(), r.bottom()), frame);
+            QVERIFY(at(mid.x(), r.bottom() + 1) != frame);
+            // A card ends where the next one's frame begins; the last shows whole.
+            QCOMPARE(at(r.right() + 1, mid.y()), slot == 2 ? tableBack : frame);
+            QCOMPARE(area->childAt(mid.x(), mid.y()), card);
+        }
         for (int slot : {0, 1, 2})
             table->setVisible({Element::player1, slot}, false);
     }
@@ -202,19 +252,57 @@ private slots:
                          "この間に プレーヤー2 青 7。"));
     }
 
-    // A box's text is also its default button's description, and the colour dialog says what
-    // it asks.
-    void dialogsCarryTheirTextWhereAReaderLooks() {
+    // A box is a dialog, said once as it opens with its text from the label inside it; only a
+    // refusal is an alert, which a reader calls a warning. Nothing else in the box carries its
+    // text, so that a reader does not say it again as the button's description.
+    void eachBoxIsSaidOnceAndWarnsOnlyWhereItRefuses_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("question");
+        QTest::addColumn<bool>("warning");
+        const auto q = [](std::string_view t) {
+            return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+        };
+        QTest::newRow("a card refused") << q(text::kCannotPlay) << false << true;
+        QTest::newRow("a finish") << q(text::kFinish[2]) << false << false;
+        QTest::newRow("a challenge offered") << q(text::kChallengeQuestion) << true << false;
+        QTest::newRow("a drawn card to lay") << q(text::kPlayDrawnQuestion) << true << false;
+        QTest::newRow("a challenge won") << q(text::kChallengeSucceeded) << false << false;
+        QTest::newRow("a challenge lost") << q(text::kChallengeFailed) << false << false;
+        QTest::newRow("a full hand") << q(text::kHandFull) << false << false;
+    }
+    void eachBoxIsSaidOnceAndWarnsOnlyWhereItRefuses() {
+        QFETCH(QString, text);
+        QFETCH(bool, question);
+        QFETCH(bool, warning);
         ModalAnswerer answerer;
-        QString description;
+        QAccessible::Role role = QAccessible::NoRole;
+        QStringList carriers; // the name of each node whose name or description holds the text
         answerer.then([&](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
             QVERIFY(box);
-            description = box->defaultButton()->accessibleDescription();
+            QAccessibleInterface* face = readerView(box);
+            role = face->role();
+            const std::function<void(QAccessibleInterface*)> walk =
+                [&](QAccessibleInterface* node) {
+                    for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description})
+                        if (node->text(kind).contains(text))
+                            carriers << node->text(QAccessible::Name);
+                    for (int i = 0; i < node->childCount(); ++i)
+                        walk(node->child(i));
+                };
+            walk(face);
             box->defaultButton()->click();
         });
-        table->message("このカードは出せません");
-        QCOMPARE(description, QString("このカードは出せません"));
+        if (question)
+            table->ask(text.toStdString(), Answer::No);
+        else
+            table->message(text.toStdString());
+        QCOMPARE(role, warning ? QAccessible::AlertMessage : QAccessible::Dialog);
+        QCOMPARE(carriers, QStringList{text});
+    }
+
+    // The colour dialog's title is only "Color": it says what it asks as well.
+    void theColourDialogSaysWhatItAsks() {
         ui::ColorDialog dialog(window);
         QCOMPARE(readerView(&dialog)->text(QAccessible::Description),
                  QString("次に出す色を選んでください"));
