@@ -1,6 +1,7 @@
 #include "ui/table_area.h"
 
 #include "ui/device_pixels.h"
+#include "ui/focus_ring.h"
 #include "ui/table_label.h"
 
 #include <QAccessible>
@@ -11,7 +12,7 @@ namespace zorbin::ui {
 namespace {
 
 // The table as a reader walks it: its child widgets in their stacking order, less the labels
-// that are hidden.
+// that are hidden and the focus ring, which only draws where the reader's focus already is.
 class TableAreaAccessible final : public QAccessibleWidget {
 public:
     explicit TableAreaAccessible(QWidget* area) : QAccessibleWidget(area, QAccessible::Client) {}
@@ -36,7 +37,7 @@ private:
             auto* kid = qobject_cast<QWidget*>(object);
             if (!kid || kid->isWindow())
                 continue;
-            if (qobject_cast<TableLabel*>(kid) && kid->isHidden())
+            if ((qobject_cast<TableLabel*>(kid) && kid->isHidden()) || qobject_cast<FocusRing*>(kid))
                 continue;
             kids << kid;
         }

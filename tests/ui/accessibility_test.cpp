@@ -233,20 +233,28 @@ private slots:
             table->setVisible({Element::player1, slot}, false);
     }
 
-    // What the rules tell is gathered and said as one notification once the human is on turn;
-    // the discard top keeps it readable on demand.
+    // What the rules tell is gathered and said once the human is on turn: before Qt has
+    // announcement events, as a notification shown anew; with them, through one alone, the
+    // notification widget never shown, so that a reader does not hear it twice. The discard
+    // top keeps it readable on demand.
     void whatHappensIsSaidAsANotification() {
         table->tell({Happening::Kind::Dealt, 0, 20});
         table->tell({Happening::Kind::TurnTo, 1, 20, 0});
         table->tell({Happening::Kind::Played, 1, 22});
         table->tell({Happening::Kind::TurnTo, 0, 22, 0});
         ui::Announcer& announcer = window->announcer();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QTest::qWait(50);
+        QVERIFY(!announcer.isVisible());
+        QVERIFY(announcer.accessibleName().isEmpty());
+#else
         QVERIFY(QTest::qWaitFor([&announcer] { return announcer.isVisible(); }, 5000));
         QAccessibleInterface* face = readerView(&announcer);
         QCOMPARE(face->role(), QAccessible::Notification);
         QCOMPARE(
             face->text(QAccessible::Name),
             QString("新しいゲーム、最初のカード 青 5。プレーヤー2 青 7。あなたの番、場は 青 7。"));
+#endif
         QCOMPARE(readerView(window->label({Element::ba}))->text(QAccessible::Description),
                  QString("あなたの番。色は 青。プレーヤー2 6枚、プレーヤー3 7枚、プレーヤー4 7枚。"
                          "この間に プレーヤー2 青 7。"));
