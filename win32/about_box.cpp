@@ -93,9 +93,10 @@ bool AboutBox::handle(UINT message, WPARAM w, LPARAM, INT_PTR& result) {
         return true;
     }
     case WM_CTLCOLORSTATIC: {
-        // The labels are black on the dialog's face.
+        // The labels are the system's button text on the dialog's face, so that a high-contrast
+        // theme shows them in its own colours.
         auto* const dc = reinterpret_cast<HDC>(w);
-        SetTextColor(dc, RGB(0, 0, 0));
+        SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
         result = reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
         return true;

@@ -43,8 +43,10 @@ void paintColourButton(const DRAWITEMSTRUCT& item) {
 ColorDialog::ColorDialog()
     : ModalDialog(view::layout::kColorClientWidth, view::layout::kColorClientHeight) {}
 
-ColourChoice ColorDialog::choose(HWND owner) {
+std::optional<ColourChoice> ColorDialog::choose(HWND owner) {
     const INT_PTR chosen = run(owner);
+    if (chosen == -1)
+        return std::nullopt;
     return chosen >= 0 && chosen < kClosed ? static_cast<ColourChoice>(chosen)
                                            : ColourChoice::Closed;
 }
@@ -64,7 +66,10 @@ void ColorDialog::place(UINT dpi) {
                      view::layout::kColourButtons[static_cast<std::size_t>(block)].geometry, dpi);
 }
 
+// Enter comes as IDOK, the dialog having no default button: it chooses the focused colour.
 void ColorDialog::command(int id) {
+    if (id == IDOK)
+        id = GetDlgCtrlID(GetFocus());
     if (isColourButton(id))
         EndDialog(dialog, id - ids::kColourButtonBase);
 }

@@ -3,14 +3,18 @@
 #include "engine/table.h"
 #include "win32/modal_dialog.h"
 
+#include <optional>
+
 namespace zorbin::win32 {
 
-// The colour dialog: four buttons in the four colours, no captions. A colour button or the
-// close box ends it; Esc and Enter do not, as there is neither a cancel nor a default button.
+// The colour dialog: four buttons in the four colours, no captions. Tab and the arrows move
+// between them; a click, Space or Enter on one chooses it, and the close box ends it; Esc does
+// not, as there is no cancel button.
 class ColorDialog final : public ModalDialog {
 public:
     ColorDialog();
-    ColourChoice choose(HWND owner);
+    // None if the dialog could not be made.
+    std::optional<ColourChoice> choose(HWND owner);
 
 private:
     void build() override;

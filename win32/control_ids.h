@@ -22,8 +22,6 @@ constexpr int kYama = 1431;
 constexpr int kLabel5 = 1432;
 constexpr int kMuki = 1433;
 constexpr int kDrow = 1434;
-// A hidden text that holds what just happened, in words, for a screen reader.
-constexpr int kNews = 1435;
 // The colour dialog's buttons, red, blue, yellow, green: + block.
 constexpr int kColourButtonBase = 2001;
 // The menu's commands.

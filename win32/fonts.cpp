@@ -4,6 +4,7 @@
 #include "win32/utf16.h"
 
 #include <cwchar>
+#include <span>
 
 namespace zorbin::win32 {
 
@@ -27,13 +28,24 @@ bool installed(const wchar_t* face, BYTE charSet) {
 
 } // namespace
 
-std::wstring gothicFace() {
-    for (const char* family : view::text::kFontFamilies) {
-        std::wstring face = widen(family);
-        if (installed(face.c_str(), DEFAULT_CHARSET))
-            return face;
-    }
+std::vector<std::wstring> gothicFaces() {
+    std::vector<std::wstring> faces{widen(view::text::kFontFamilies[0]), L"Yu Gothic UI", L"Meiryo",
+                                    L"MS PGothic"};
+    for (const char* family : std::span(view::text::kFontFamilies).subspan(1))
+        faces.push_back(widen(family));
+    return faces;
+}
+
+std::wstring firstInstalled(const std::function<bool(const std::wstring& face)>& isInstalled) {
+    for (std::wstring& face : gothicFaces())
+        if (isInstalled(face))
+            return std::move(face);
     return {};
+}
+
+std::wstring gothicFace() {
+    return firstInstalled(
+        [](const std::wstring& face) { return installed(face.c_str(), DEFAULT_CHARSET); });
 }
 
 bool hasJapaneseFont() {

@@ -3,13 +3,21 @@
 #include "view/table_layout.h"
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 #include <windows.h>
 
 namespace zorbin::win32 {
 
-// The face the window was designed with, or the first of the Japanese gothic faces after it
-// that is installed; empty when none is.
+// The faces the table's captions are set in, in the order they are tried: the designed one,
+// then the Japanese gothic faces of Windows with the nearest metrics (so that a caption still
+// breaks where it was designed to on a Windows without the designed face), then the view's
+// other faces, which a Wine prefix has.
+std::vector<std::wstring> gothicFaces();
+// The first of gothicFaces() that `installed` says is there; empty when none is.
+std::wstring firstInstalled(const std::function<bool(const std::wstring& face)>& installed);
+// The first of gothicFaces() that is installed.
 std::wstring gothicFace();
 // Whether any installed font can show Japanese.
 bool hasJapaneseFont();

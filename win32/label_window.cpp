@@ -5,6 +5,7 @@
 #include "win32/utf16.h"
 
 #include <algorithm>
+#include <commctrl.h>
 #include <windowsx.h>
 
 namespace zorbin::win32 {
@@ -24,16 +25,37 @@ COLORREF startColour(const view::layout::LabelLayout& look) {
     return colourRef(look.text);
 }
 
+bool isTableKey(WPARAM key) {
+    switch (key) {
+    case VK_TAB:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_HOME:
+    case VK_END:
+    case VK_RETURN:
+    case VK_SPACE:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
-void LabelWindow::registerClass(HINSTANCE instance) {
+bool LabelWindow::isStop(view::ElementRow row) {
+    return row == view::ElementRow::player1 || row == view::ElementRow::yama ||
+           row == view::ElementRow::ba;
+}
+
+bool LabelWindow::registerClass(HINSTANCE instance) {
     WNDCLASSEXW type{};
     type.cbSize = sizeof type;
     type.lpfnWndProc = procedure;
     type.hInstance = instance;
     type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     type.lpszClassName = kClassName;
-    RegisterClassExW(&type);
+    // Every table window of the process registers it; the first one's stays.
+    return RegisterClassExW(&type) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
 LabelWindow::LabelWindow(HWND table, int id, const view::LabelEntry& entry)
@@ -41,12 +63,19 @@ LabelWindow::LabelWindow(HWND table, int id, const view::LabelEntry& entry)
       back(colourRef(entry.look.back)), fore(startColour(entry.look)), border(entry.look.border),
       alignRight(entry.look.alignRight), fontKind(entry.look.font) {
     auto* const instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(table, GWLP_HINSTANCE));
-    window = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, table,
+    const bool stop = isStop(entry.row);
+    const DWORD style =
+        WS_CHILD | WS_CLIPSIBLINGS | (stop ? static_cast<DWORD>(WS_TABSTOP | BS_OWNERDRAW) : 0);
+    window = CreateWindowExW(0, stop ? WC_BUTTONW : kClassName, L"", style, 0, 0, 0, 0, table,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this);
+    if (!window)
+        return;
+    if (stop)
+        SetWindowSubclass(window, stopProcedure, 0, 0);
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     renameForReaders();
     if (entry.look.visible)
-        ShowWindow(window, SW_SHOWNA);
+        setVisible(true);
 }
 
 void LabelWindow::setCaption(std::string_view utf8) {
@@ -73,6 +102,7 @@ void LabelWindow::setTextColour(Rgb colour) {
 }
 
 void LabelWindow::setVisible(bool visible) {
+    shown = visible;
     ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE);
 }
 
@@ -99,9 +129,7 @@ void LabelWindow::renameForReaders() {
 // The border lies on whole device pixels, as many on each side as the scale has (one at 100 %,
 // two at 150 % and 200 %); the caption sits inside it, a pixel from its left side, wrapping
 // within the label.
-void LabelWindow::paint(HDC dc) const {
-    RECT area;
-    GetClientRect(window, &area);
+void LabelWindow::paint(HDC dc, RECT area) const {
     if (border) {
         HBRUSH frame = CreateSolidBrush(colourRef(view::layout::kFrame));
         FillRect(dc, &area, frame);
@@ -123,6 +151,41 @@ void LabelWindow::paint(HDC dc) const {
     SelectObject(dc, before);
 }
 
+// The focus ring, a dotted line inside the border, shows only once the keyboard has been used
+// in the window (the UI state Windows keeps for it says so), so that a click leaves none.
+void LabelWindow::draw(const DRAWITEMSTRUCT& item) const {
+    paint(item.hDC, item.rcItem);
+    const auto uiState = static_cast<UINT>(SendMessageW(item.hwndItem, WM_QUERYUISTATE, 0, 0));
+    if (!(item.itemState & ODS_FOCUS) || (item.itemState & ODS_NOFOCUSRECT) ||
+        (uiState & UISF_HIDEFOCUS))
+        return;
+    RECT ring = item.rcItem;
+    const int width = std::max(1, MulDiv(static_cast<int>(dpi), 1, kBaseDpi));
+    InflateRect(&ring, -2 * width, -2 * width);
+    DrawFocusRect(item.hDC, &ring);
+}
+
+LRESULT CALLBACK LabelWindow::stopProcedure(HWND window, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                            DWORD_PTR) {
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1; // painted whole in WM_DRAWITEM
+    case WM_KEYDOWN:
+        if (isTableKey(w) && SendMessageW(GetParent(window), kStopKey, w, 0))
+            return 0;
+        break;
+    case WM_SETFOCUS:
+        SendMessageW(GetParent(window), kStopFocused, static_cast<WPARAM>(GetDlgCtrlID(window)), 0);
+        break;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(window, stopProcedure, 0);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(window, message, w, l);
+}
+
 LRESULT CALLBACK LabelWindow::procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     if (message == WM_NCCREATE) {
         const auto* create = reinterpret_cast<const CREATESTRUCTW*>(l);
@@ -138,7 +201,9 @@ LRESULT CALLBACK LabelWindow::procedure(HWND window, UINT message, WPARAM w, LPA
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(window, &ps);
-        self->paint(dc);
+        RECT area;
+        GetClientRect(window, &area);
+        self->paint(dc, area);
         EndPaint(window, &ps);
         return 0;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/card.h"
 #include "view/elements.h"
+#include "win32/accessible_description.h"
 #include "win32/fonts.h"
 
 #include <optional>
@@ -15,13 +16,23 @@ namespace zorbin::win32 {
 // single-line border where it has one. Its window text is what a screen reader says of it,
 // kept in step with what it shows. A click on it is posted to the table as kLabelClicked, with
 // the label's id.
+//
+// The keyboard's stops (the human's cards, the pile and the discard top) are owner-drawn push
+// buttons instead, painted the same through the table's WM_DRAWITEM: a screen reader meets them
+// as buttons with their names and a Press action, and Windows gives them the focus. They report
+// a click as any button does, by WM_COMMAND, and send the table's keys on to it as
+// kStopKey (wParam the virtual key) and the focus they take as kStopFocused.
 class LabelWindow {
 public:
     static constexpr UINT kLabelClicked = WM_APP + 1;
-    static void registerClass(HINSTANCE instance);
+    static constexpr UINT kStopKey = WM_APP + 2;
+    static constexpr UINT kStopFocused = WM_APP + 3;
+    // False when the class could not be registered.
+    static bool registerClass(HINSTANCE instance);
+    static bool isStop(view::ElementRow row);
 
     // Made at the top of its siblings, so that a card lies over its left neighbour and takes
-    // the clicks where they overlap.
+    // the clicks where they overlap. handle() is null if the window could not be made.
     LabelWindow(HWND table, int id, const view::LabelEntry& entry);
     LabelWindow(const LabelWindow&) = delete;
     LabelWindow& operator=(const LabelWindow&) = delete;
@@ -31,14 +42,21 @@ public:
     void setTextColour(Rgb colour);
     void setVisible(bool visible);
     void setShownCard(CardId card);
+    void setDescription(const std::wstring& text) { description.set(window, text); }
     // Places it for the table's DPI, with the font of its role made for that DPI.
     void place(UINT dpi, const FontSet& fonts);
+    // A stop's painting, asked for by its button.
+    void draw(const DRAWITEMSTRUCT& item) const;
 
     HWND handle() const { return window; }
+    bool visible() const { return shown; }
+    const std::wstring& describedAs() const { return description.text(); }
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);
-    void paint(HDC dc) const;
+    static LRESULT CALLBACK stopProcedure(HWND window, UINT message, WPARAM w, LPARAM l,
+                                          UINT_PTR subclass, DWORD_PTR data);
+    void paint(HDC dc, RECT area) const;
     void renameForReaders();
     void repaint() const { InvalidateRect(window, nullptr, FALSE); }
 
@@ -47,10 +65,12 @@ private:
     std::string caption;
     std::wstring shownCaption;
     std::optional<CardId> shownCard;
+    AccessibleDescription description;
     COLORREF back;
     COLORREF fore;
     bool border;
     bool alignRight;
+    bool shown = false;
     view::layout::FontKind fontKind;
     HFONT font = nullptr;
     UINT dpi = 96;

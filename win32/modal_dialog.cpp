@@ -28,10 +28,13 @@ INT_PTR ModalDialog::run(HWND owner) {
 }
 
 HWND ModalDialog::control(const wchar_t* type, const std::wstring& text, DWORD style, int id) {
-    return CreateWindowExW(0, type, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, dialog,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE)),
-                           nullptr);
+    HWND made = CreateWindowExW(
+        0, type, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, dialog,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE)), nullptr);
+    if (!made)
+        controlNotMade = true;
+    return made;
 }
 
 void ModalDialog::placeControl(int id, view::layout::Rect r, UINT dpi) {
@@ -73,6 +76,10 @@ INT_PTR CALLBACK ModalDialog::procedure(HWND dialog, UINT message, WPARAM w, LPA
         self->dialog = dialog;
         SetWindowLongPtrW(dialog, DWLP_USER, l);
         self->build();
+        if (self->controlNotMade) {
+            EndDialog(dialog, -1);
+            return TRUE;
+        }
         self->fit(GetDpiForWindow(dialog));
         self->centreOnOwner();
         return TRUE;

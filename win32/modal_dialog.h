@@ -15,7 +15,8 @@ namespace zorbin::win32 {
 class ModalDialog {
 public:
     virtual ~ModalDialog() = default;
-    // Returns what the dialog ended with (EndDialog's result), or -1 if it could not open.
+    // Returns what the dialog ended with (EndDialog's result), or -1 if it or one of its
+    // controls could not be made.
     INT_PTR run(HWND owner);
 
 protected:
@@ -44,6 +45,7 @@ private:
 
     int width;
     int height;
+    bool controlNotMade = false;
     SIZE frame{}; // the frame's size at the DPI it was last fitted for
 };
 

@@ -5,13 +5,21 @@
 #include "win32/message_loop.h"
 #include "win32/table_window.h"
 #include "win32/win32_table.h"
+#include "win32/window_not_made.h"
 
 namespace zorbin::win32 {
 
-int runTable(HINSTANCE instance, int show, RandomSource& random, int pause) {
+int runTable(HINSTANCE instance, int show, RandomSource& random, int pause, Announcer* announcer) {
     Module1 state;
     TableWindow window(instance);
-    Win32Table table(window, pause);
+    if (!window.made()) {
+        endForWindowNotMade();
+        MSG quit{};
+        PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+        return 1;
+    }
+    UiaAnnouncer automation(window.handle());
+    Win32Table table(window, announcer ? *announcer : automation, pause);
     Game game(state, table, random);
     window.setHandlers({.start = [&] { game.mnuStartClick(); },
                         .about = [&] { game.mnuHelpAboutClick(); },

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/random_source.h"
+#include "win32/announcer.h"
 
 #include <windows.h>
 
@@ -8,7 +9,10 @@ namespace zorbin::win32 {
 
 // The whole run of the program: the table window with the rules behind it, from its first
 // showing until it closes or the program is told to quit. Returns the exit status that the
-// quit carried. pause: the computer players' pause in milliseconds.
-int runTable(HINSTANCE instance, int show, RandomSource& random, int pause = 1000);
+// quit carried, or 1 if a window could not be made. pause: the computer players' pause in
+// milliseconds. announcer: where the sentences for a screen reader go; UI Automation's
+// notifications when none is given.
+int runTable(HINSTANCE instance, int show, RandomSource& random, int pause = 1000,
+             Announcer* announcer = nullptr);
 
 } // namespace zorbin::win32

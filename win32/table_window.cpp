@@ -6,6 +6,8 @@
 #include "win32/frame_placement.h"
 #include "win32/utf16.h"
 
+#include <algorithm>
+
 namespace zorbin::win32 {
 
 namespace {
@@ -20,12 +22,40 @@ constexpr UINT kStartClicked = WM_APP + 10;
 constexpr UINT kAboutClicked = WM_APP + 11;
 constexpr UINT kCardClicked = WM_APP + 12; // wParam the row, lParam the index
 constexpr UINT kYamaClicked = WM_APP + 13;
+constexpr UINT kSettleFocus = WM_APP + 14;
+constexpr UINT kAtRest = WM_APP + 15;
+
+using view::keyboard::Focus;
+using view::keyboard::Key;
+using view::keyboard::Stop;
+
+std::optional<Key> tableKey(WPARAM virtualKey) {
+    switch (virtualKey) {
+    case VK_TAB:
+        return GetKeyState(VK_SHIFT) < 0 ? Key::BackTab : Key::Tab;
+    case VK_LEFT:
+        return Key::Left;
+    case VK_RIGHT:
+        return Key::Right;
+    case VK_HOME:
+        return Key::Home;
+    case VK_END:
+        return Key::End;
+    case VK_RETURN:
+        return Key::Enter;
+    case VK_SPACE:
+        return Key::Space;
+    default:
+        return std::nullopt;
+    }
+}
 
 } // namespace
 
 TableWindow::TableWindow(HINSTANCE instance)
     : background(CreateSolidBrush(colourRef(view::layout::kTableBack))) {
-    LabelWindow::registerClass(instance);
+    if (!LabelWindow::registerClass(instance))
+        return;
     WNDCLASSEXW type{};
     type.cbSize = sizeof type;
     type.lpfnWndProc = procedure;
@@ -37,15 +67,29 @@ TableWindow::TableWindow(HINSTANCE instance)
     type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     type.hbrBackground = background;
     type.lpszClassName = kClassName;
-    RegisterClassExW(&type);
+    if (!RegisterClassExW(&type) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        return;
 
     buildMenu();
     window =
         CreateWindowExW(0, kClassName, widen(view::text::kTitle).c_str(), kStyle, CW_USEDEFAULT,
                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu, instance, this);
+    if (!window) {
+        DestroyMenu(menu);
+        return;
+    }
     dpi = GetDpiForWindow(window);
     buildTable();
+    complete = std::ranges::all_of(labels, [](const auto& made) { return made->handle(); });
+    if (!complete)
+        return;
     placeAll();
+    // No focus ring until a key is used, as in a dialog, unless the user asked to see the
+    // keyboard's marks always.
+    BOOL cues = FALSE;
+    SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &cues, 0);
+    if (!cues)
+        SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
 }
 
 TableWindow::~TableWindow() {
@@ -68,6 +112,11 @@ void TableWindow::buildTable() {
     for (const view::LabelEntry& entry : view::kLabelEntries)
         labels.push_back(
             std::make_unique<LabelWindow>(window, ids::labelId(entry.row, entry.index), entry));
+}
+
+LabelWindow* TableWindow::labelOfId(int id) const {
+    const std::optional<ids::LabelOfId> named = ids::labelOfId(id);
+    return named ? labels[*view::positionOf(named->row, named->index)].get() : nullptr;
 }
 
 LabelWindow* TableWindow::label(Label label) const {
@@ -127,9 +176,95 @@ void TableWindow::labelClicked(int id) {
         PostMessageW(window, kYamaClicked, 0, 0);
 }
 
+int TableWindow::cardsInRow() const {
+    int cards = 0;
+    while (cards < kRowSlots && label({Element::player1, cards})->visible())
+        ++cards;
+    return cards;
+}
+
+bool TableWindow::holdsFocus() const {
+    const HWND focused = GetFocus();
+    return focused && (focused == window || IsChild(window, focused));
+}
+
+void TableWindow::focusOn(Focus wanted) {
+    focus = wanted;
+    const std::optional<Label> stop = view::keyboard::labelOf(wanted);
+    SetFocus(stop ? label(*stop)->handle() : window);
+}
+
+// Where Windows put the focus itself: a click on a stop, or a reader's move.
+void TableWindow::stopFocused(int id) {
+    const std::optional<ids::LabelOfId> named = ids::labelOfId(id);
+    if (!named)
+        return;
+    if (named->row == view::ElementRow::player1)
+        focus = {Stop::Row, named->index};
+    else if (named->row == view::ElementRow::yama)
+        focus.stop = Stop::Pile;
+    else if (named->row == view::ElementRow::ba)
+        focus.stop = Stop::Discard;
+}
+
+void TableWindow::rowChanged() {
+    if (settling)
+        return;
+    settling = true;
+    PostMessageW(window, kSettleFocus, 0, 0);
+}
+
+// A focused card that was hidden gave its focus to the table; it comes back to the card now in
+// its place. While a box or a dialog holds the focus, the table's is only noted.
+void TableWindow::settleFocus() {
+    settling = false;
+    const Focus settled = view::keyboard::settle(focus, cardsInRow());
+    if (holdsFocus())
+        focusOn(settled);
+    else
+        focus = settled;
+}
+
+void TableWindow::restSoon() {
+    if (restPosted)
+        return;
+    restPosted = true;
+    PostMessageW(window, kAtRest, 0, 0);
+}
+
+void TableWindow::describeDiscard(const std::wstring& text) {
+    label({Element::ba})->setDescription(text);
+}
+
+bool TableWindow::key(WPARAM virtualKey) {
+    const std::optional<Key> pressed = tableKey(virtualKey);
+    return pressed && key(*pressed);
+}
+
+// The first key the table takes shows the focus ring from then on. An action is the click on
+// the focused stop, posted as a click is.
+bool TableWindow::key(Key pressed) {
+    const view::keyboard::Outcome outcome = view::keyboard::press(pressed, focus, cardsInRow());
+    if (!outcome.handled)
+        return false;
+    SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    focusOn(outcome.focus);
+    if (outcome.action == view::keyboard::Action::LayCard)
+        labelClicked(ids::labelId(view::ElementRow::player1, outcome.focus.card));
+    else if (outcome.action == view::keyboard::Action::Draw)
+        labelClicked(ids::kYama);
+    return true;
+}
+
 LRESULT TableWindow::handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
     case WM_COMMAND:
+        if (l != 0) {
+            // A stop's button, clicked or pressed by a reader.
+            if (HIWORD(w) == BN_CLICKED)
+                labelClicked(LOWORD(w));
+            return 0;
+        }
         if (LOWORD(w) == ids::kMnuStart)
             PostMessageW(window, kStartClicked, 0, 0);
         else if (LOWORD(w) == ids::kMnuHelpAbout)
@@ -139,6 +274,11 @@ LRESULT TableWindow::handle(UINT message, WPARAM w, LPARAM l) {
         labelClicked(static_cast<int>(w));
         return 0;
     case kStartClicked:
+        // A new deal: the table has the keyboard, no stop has it, the next Tab goes to the row.
+        if (holdsFocus())
+            focusOn({});
+        else
+            focus = {};
         if (on.start)
             on.start();
         return 0;
@@ -154,6 +294,36 @@ LRESULT TableWindow::handle(UINT message, WPARAM w, LPARAM l) {
         if (on.yama)
             on.yama();
         return 0;
+    case WM_DRAWITEM:
+        if (const LabelWindow* stop = labelOfId(static_cast<int>(w))) {
+            stop->draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(l));
+            return TRUE;
+        }
+        break;
+    case LabelWindow::kStopKey:
+        return key(w) ? 1 : 0;
+    case LabelWindow::kStopFocused:
+        stopFocused(static_cast<int>(w));
+        return 0;
+    case WM_KEYDOWN:
+        if (key(w))
+            return 0;
+        break;
+    case kSettleFocus:
+        settleFocus();
+        return 0;
+    case kAtRest:
+        restPosted = false;
+        if (atRest)
+            atRest();
+        return 0;
+    case WM_ACTIVATE:
+        // Back from a box or another program: the focus returns to its stop, not to the frame.
+        if (LOWORD(w) != WA_INACTIVE && !HIWORD(w)) {
+            focusOn(view::keyboard::settle(focus, cardsInRow()));
+            return 0;
+        }
+        break;
     case WM_SETCURSOR:
         if (busy) {
             SetCursor(LoadCursorW(nullptr, IDC_WAIT));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/table.h"
+#include "view/keyboard.h"
 #include "win32/fonts.h"
 #include "win32/label_window.h"
 
@@ -15,7 +16,7 @@ namespace zorbin::win32 {
 // call marks, the discard top, the pile and the turn labels, laid out as designed and scaled
 // for the monitor it is on. It holds no game rule: it reports clicks, each posted to its own
 // queue first so that a handler that waits runs from the message loop, and shows what it is
-// told.
+// told. Its keys follow view::keyboard: Enter or Space on a stop is posted as the click on it.
 class TableWindow {
 public:
     struct Handlers {
@@ -27,18 +28,30 @@ public:
         std::function<void()> closing;
     };
 
+    // made() is false if the window or one of its labels could not be made.
     explicit TableWindow(HINSTANCE instance);
     ~TableWindow();
     TableWindow(const TableWindow&) = delete;
     TableWindow& operator=(const TableWindow&) = delete;
 
     void setHandlers(Handlers handlers) { on = std::move(handlers); }
+    bool made() const { return complete; }
     // The label an element names, or none for an index outside its array.
     LabelWindow* label(Label label) const;
     HWND handle() const { return window; }
     // Centred on the work area of its monitor, its top-left kept inside it, then shown.
     void show(int how);
     void setBusy(bool waiting);
+
+    // The human's row may show another number of cards: the focus settles on the next turn of
+    // the message loop, once the rules have painted the whole row.
+    void rowChanged();
+    view::keyboard::Focus keyboardFocus() const { return focus; }
+    // `rest` runs once on the next turn of the message loop after each call to restSoon().
+    void setRestHandler(std::function<void()> rest) { atRest = std::move(rest); }
+    void restSoon();
+    // The discard top's description for screen readers.
+    void describeDiscard(const std::wstring& text);
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);
@@ -47,6 +60,14 @@ private:
     void buildTable();
     void placeAll();
     void labelClicked(int id);
+    bool key(view::keyboard::Key pressed);
+    bool key(WPARAM virtualKey);
+    void focusOn(view::keyboard::Focus wanted);
+    void stopFocused(int id);
+    void settleFocus();
+    bool holdsFocus() const;
+    int cardsInRow() const;
+    LabelWindow* labelOfId(int id) const;
     // The frame's size for a client area of the designed size at `dpi`.
     static SIZE frameSize(UINT dpi);
 
@@ -56,7 +77,12 @@ private:
     FontSet fonts;
     UINT dpi = 96;
     bool busy = false;
+    bool complete = false;
+    bool settling = false;
+    bool restPosted = false;
+    view::keyboard::Focus focus;
     Handlers on;
+    std::function<void()> atRest;
     std::vector<std::unique_ptr<LabelWindow>> labels; // as view::kLabelEntries
 };
 

@@ -1,23 +1,18 @@
 #include "win32/win32_table.h"
 
-#include "view/spoken_words.h"
 #include "win32/about_box.h"
 #include "win32/color_dialog.h"
-#include "win32/control_ids.h"
-#include "win32/dpi.h"
 #include "win32/message_boxes.h"
 #include "win32/message_loop.h"
 #include "win32/table_window.h"
 #include "win32/utf16.h"
+#include "win32/window_not_made.h"
 
 namespace zorbin::win32 {
 
-Win32Table::Win32Table(TableWindow& tableWindow, int pause)
-    : window(tableWindow), pauseMilliseconds(pause) {
-    news = CreateWindowExW(
-        0, L"STATIC", L"", WS_CHILD, 0, 0, 0, 0, window.handle(),
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::kNews)),
-        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window.handle(), GWLP_HINSTANCE)), nullptr);
+Win32Table::Win32Table(TableWindow& tableWindow, Announcer& announcer, int pause)
+    : window(tableWindow), voice(announcer), pauseMilliseconds(pause) {
+    window.setRestHandler([this] { sayAtRest(); });
 }
 
 void Win32Table::setCaption(Label label, std::string_view text) {
@@ -36,39 +31,61 @@ void Win32Table::setTextColour(Label label, Rgb colour) {
 }
 
 void Win32Table::setVisible(Label label, bool visible) {
-    if (LabelWindow* shown = window.label(label))
+    if (LabelWindow* shown = window.label(label)) {
         shown->setVisible(visible);
+        if (label.element == Element::player1)
+            window.rowChanged();
+    }
 }
 
 void Win32Table::showsCard(Label label, CardId card) {
+    narrator.sees(label, card);
     if (LabelWindow* shown = window.label(label))
         shown->setShownCard(card);
 }
 
+// What happened is said once the rules give the loop back, as one sentence; what the player
+// needs to decide stays readable meanwhile on the discard top.
 void Win32Table::tell(const Happening& happening) {
-    untold += view::words::sentence(happening);
+    narrator.hear(happening);
+    window.describeDiscard(widen(narrator.summary()));
+    window.restSoon();
 }
 
-void Win32Table::sayWhatHappened() {
-    if (untold.empty())
-        return;
-    SetWindowTextW(news, widen(untold).c_str());
-    untold.clear();
+void Win32Table::say(const std::string& sentence) {
+    if (!closingDown && !sentence.empty())
+        voice.say(widen(sentence));
+}
+
+void Win32Table::sayAll() {
+    say(narrator.takeAll());
+}
+
+void Win32Table::sayAtRest() {
+    say(narrator.takeAtRest());
+}
+
+void Win32Table::notMade() {
+    closingDown = true;
+    endForWindowNotMade();
 }
 
 void Win32Table::message(std::string_view text) {
     if (closingDown)
         return;
-    sayWhatHappened();
-    tableMessageBox(window.handle(), widen(text), MB_OK);
+    sayAll();
+    if (tableMessageBox(window.handle(), widen(text), MB_OK) == 0)
+        notMade();
 }
 
 Answer Win32Table::ask(std::string_view text, Answer defaultButton) {
     if (closingDown)
         return defaultButton;
-    sayWhatHappened();
+    sayAll();
     const UINT type = MB_YESNO | (defaultButton == Answer::No ? MB_DEFBUTTON2 : MB_DEFBUTTON1);
     const int answer = tableMessageBox(window.handle(), widen(text), type);
+    if (answer == 0)
+        notMade();
     if (closingDown || (answer != IDYES && answer != IDNO))
         return defaultButton;
     return answer == IDYES ? Answer::Yes : Answer::No;
@@ -77,18 +94,21 @@ Answer Win32Table::ask(std::string_view text, Answer defaultButton) {
 ColourChoice Win32Table::chooseColour() {
     if (closingDown)
         return ColourChoice::Closed;
-    sayWhatHappened();
+    sayAll();
     ColorDialog dialog;
-    const ColourChoice chosen = dialog.choose(window.handle());
-    return closingDown ? ColourChoice::Closed : chosen;
+    const std::optional<ColourChoice> chosen = dialog.choose(window.handle());
+    if (!chosen)
+        notMade();
+    return closingDown || !chosen ? ColourChoice::Closed : *chosen;
 }
 
 void Win32Table::showAbout() {
     if (closingDown)
         return;
-    sayWhatHappened();
+    sayAll();
     AboutBox about;
-    about.run(window.handle());
+    if (about.run(window.handle()) == -1)
+        notMade();
 }
 
 void Win32Table::setBusy(bool busy) {
@@ -99,9 +119,9 @@ void Win32Table::pause() {
     // Waits in the message loop, so the window paints and answers while the thread sleeps.
     // Elapsed time decides; a dialog opened meanwhile holds the pause until it is closed. The
     // timer repeats, so a tick that a dialog's own loop took does not leave the wait hanging.
-    sayWhatHappened();
     if (closingDown)
         return;
+    sayAtRest();
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(pauseMilliseconds);
     const UINT_PTR timer = SetTimer(nullptr, 0, static_cast<UINT>(pauseMilliseconds), nullptr);
     const bool going = pumpUntil([&] { return closingDown || GetTickCount64() >= deadline; });

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/table.h"
+#include "view/narrator.h"
+#include "win32/announcer.h"
 
 #include <string>
 #include <windows.h>
@@ -11,12 +13,14 @@ class TableWindow;
 
 // The rules' table on Win32: labels become the label windows' properties, messages and
 // dialogs run modally over the table window, the pause waits in the message loop for a timer.
+// What happens is gathered by the narrator and said through `announcer` when a player
+// listens: before each box and dialog, and whenever the rules give the message loop back.
 // Once the window closes or the program is told to quit, closing() turns true and nothing
-// more is shown.
+// more is shown. A box or dialog that cannot be made ends the program with status 1.
 class Win32Table final : public Table {
 public:
     // pause: the length of the computer players' pause in milliseconds.
-    explicit Win32Table(TableWindow& tableWindow, int pause = 1000);
+    Win32Table(TableWindow& tableWindow, Announcer& announcer, int pause = 1000);
 
     void setCaption(Label label, std::string_view text) override;
     void setBackColour(Label label, Rgb colour) override;
@@ -36,14 +40,15 @@ public:
     void windowClosing() { closingDown = true; }
 
 private:
-    // Puts what happened since the last time into the news text, in one go: before the
-    // window waits.
-    void sayWhatHappened();
+    void sayAll();
+    void sayAtRest();
+    void say(const std::string& sentence);
+    void notMade();
 
     TableWindow& window;
+    Announcer& voice;
+    view::Narrator narrator;
     int pauseMilliseconds;
-    std::string untold;
-    HWND news = nullptr;
     bool closingDown = false;
 };
 

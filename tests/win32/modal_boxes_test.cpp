@@ -1,13 +1,13 @@
 // The message boxes, the question and the dialogs of the rules, opened on a real table window
 // and answered from a second thread as a player's keys would.
 #include "table_fixture.h"
-#include "view/spoken_words.h"
-#include "win32/control_ids.h"
+#include "view/narrator.h"
 #include "win32/utf16.h"
 #include "window_driver.h"
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace zorbin::win32::test {
 namespace {
@@ -55,19 +55,22 @@ const Box kBoxes[] = {
 
 class NewsForReaders : public TableWindowTest, public ::testing::WithParamInterface<Box> {};
 
-// A screen reader says the news when the box takes the focus: by then it must hold what
-// happened before the box, not what happened before the last one.
-TEST_P(NewsForReaders, IsInPlaceBeforeTheBoxOpens) {
-    const Happening played{Happening::Kind::Played, 2, 17};
-    table.tell(played);
-    std::wstring heard = L"(not read)";
+// A screen reader speaks the sentence when it is said, and the box takes the focus after: by
+// then the narrator must have said all that happened before the box, once.
+TEST_P(NewsForReaders, IsSaidBeforeTheBoxOpens) {
+    const Happening happened[] = {{Happening::Kind::Played, 2, 17}, {Happening::Kind::LastCard, 2}};
+    view::Narrator expected;
+    for (const Happening& each : happened)
+        table.tell(each), expected.hear(each);
+    const std::wstring sentence = widen(expected.takeAll());
+    ASSERT_FALSE(sentence.empty());
+    std::vector<std::wstring> heard;
     {
-        const HWND news = GetDlgItem(window.handle(), ids::kNews);
         WindowDriver driver([&](WindowDriver& d) {
             HWND box = openBox(d, GetParam().name);
             if (!box)
                 return;
-            heard = textOf(news);
+            heard = voice.heard();
             if (GetParam().closeWith == WM_CLOSE)
                 PostMessageW(box, WM_CLOSE, 0, 0);
             else
@@ -75,7 +78,11 @@ TEST_P(NewsForReaders, IsInPlaceBeforeTheBoxOpens) {
         });
         GetParam().open(table);
     }
-    EXPECT_EQ(heard, widen(view::words::sentence(played)));
+    EXPECT_EQ(heard, std::vector<std::wstring>{sentence});
+    MSG left;
+    while (PeekMessageW(&left, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&left);
+    EXPECT_EQ(voice.heard(), std::vector<std::wstring>{sentence}) << "said again at rest";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBox, NewsForReaders, ::testing::ValuesIn(kBoxes),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "recording_announcer.h"
 #include "win32/table_window.h"
 #include "win32/win32_table.h"
 
@@ -8,7 +9,8 @@
 
 namespace zorbin::win32::test {
 
-// A table window, shown without taking the activation, and the rules' table over it. The
+// A table window, shown without taking the activation, and the rules' table over it, saying
+// its sentences to a recorder. The
 // window's end posts the quit; that and whatever else is left in the queue is taken out after
 // each test, so that the next one's loops start clean.
 class TableWindowTest : public ::testing::Test {
@@ -23,7 +25,8 @@ protected:
     }
 
     TableWindow window{GetModuleHandleW(nullptr)};
-    Win32Table table{window};
+    RecordingAnnouncer voice;
+    Win32Table table{window, voice};
 };
 
 } // namespace zorbin::win32::test
