@@ -152,10 +152,11 @@ void LabelWindow::paint(HDC dc, RECT area) const {
 }
 
 // The focus ring, a dotted line inside the border, shows only once the keyboard has been used
-// in the window (the UI state Windows keeps for it says so), so that a click leaves none.
+// in the window (the table's UI state says so), so that a click leaves none.
 void LabelWindow::draw(const DRAWITEMSTRUCT& item) const {
     paint(item.hDC, item.rcItem);
-    const auto uiState = static_cast<UINT>(SendMessageW(item.hwndItem, WM_QUERYUISTATE, 0, 0));
+    const auto uiState =
+        static_cast<UINT>(SendMessageW(GetParent(item.hwndItem), WM_QUERYUISTATE, 0, 0));
     if (!(item.itemState & ODS_FOCUS) || (item.itemState & ODS_NOFOCUSRECT) ||
         (uiState & UISF_HIDEFOCUS))
         return;

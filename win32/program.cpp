@@ -13,9 +13,13 @@ int runTable(HINSTANCE instance, int show, RandomSource& random, int pause, Anno
     Module1 state;
     TableWindow window(instance);
     if (!window.made()) {
-        endForWindowNotMade();
-        MSG quit{};
-        PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+        // The part that was made goes first: its end posts a quit, which would close the box.
+        if (window.handle()) {
+            DestroyWindow(window.handle());
+            MSG quit{};
+            PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+        }
+        sayWindowNotMade();
         return 1;
     }
     UiaAnnouncer automation(window.handle());

@@ -92,6 +92,19 @@ TableWindow::TableWindow(HINSTANCE instance)
         SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
 }
 
+void TableWindow::changeUiState(WPARAM w) {
+    if (!(HIWORD(w) & UISF_HIDEFOCUS) || (LOWORD(w) != UIS_SET && LOWORD(w) != UIS_CLEAR))
+        return;
+    const bool hidden = LOWORD(w) == UIS_SET;
+    if (hidden == focusHidden)
+        return;
+    focusHidden = hidden;
+    for (const Stop stop : {Stop::Row, Stop::Pile, Stop::Discard})
+        if (stop != Stop::Row || cardsInRow() > 0)
+            InvalidateRect(label(*view::keyboard::labelOf({stop, focus.card}))->handle(), nullptr,
+                           FALSE);
+}
+
 TableWindow::~TableWindow() {
     if (IsWindow(window))
         DestroyWindow(window);
@@ -309,6 +322,13 @@ LRESULT TableWindow::handle(UINT message, WPARAM w, LPARAM l) {
         if (key(w))
             return 0;
         break;
+    case WM_CHANGEUISTATE:
+    case WM_UPDATEUISTATE:
+        changeUiState(w);
+        break;
+    case WM_QUERYUISTATE:
+        return (DefWindowProcW(window, message, w, l) & ~UISF_HIDEFOCUS) |
+               (focusHidden ? UISF_HIDEFOCUS : 0);
     case kSettleFocus:
         settleFocus();
         return 0;

@@ -67,6 +67,7 @@ private:
     void settleFocus();
     bool holdsFocus() const;
     int cardsInRow() const;
+    void changeUiState(WPARAM w);
     LabelWindow* labelOfId(int id) const;
     // The frame's size for a client area of the designed size at `dpi`.
     static SIZE frameSize(UINT dpi);
@@ -80,6 +81,9 @@ private:
     bool complete = false;
     bool settling = false;
     bool restPosted = false;
+    // The UI state's UISF_HIDEFOCUS, kept here as well: not every Windows (nor Wine) keeps it
+    // for a top-level window that is no dialog.
+    bool focusHidden = false;
     view::keyboard::Focus focus;
     Handlers on;
     std::function<void()> atRest;

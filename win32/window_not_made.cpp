@@ -9,8 +9,12 @@ const wchar_t* const kWindowNotMade =
     L"ほかのプログラムを閉じてから、もう一度起動してください / a window could not be made: "
     L"Windows may be short of memory or handles; close other programs and start Zorbin again";
 
-void endForWindowNotMade() {
+void sayWindowNotMade() {
     tableMessageBox(nullptr, kWindowNotMade, MB_OK | MB_ICONERROR);
+}
+
+void endForWindowNotMade() {
+    sayWindowNotMade();
     PostQuitMessage(1);
 }
 

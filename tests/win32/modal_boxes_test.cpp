@@ -53,6 +53,56 @@ const Box kBoxes[] = {
     {"about", [](Win32Table& t) { t.showAbout(); }, VK_RETURN},
 };
 
+// The colour dialog's keys, as its dialog loop takes them: Tab and the arrows move between the
+// colours, Space and Enter choose the focused one, Esc does nothing.
+struct ColourKeys {
+    const char* name;
+    std::vector<UINT> keys;
+    ColourChoice chosen;
+};
+
+void PrintTo(const ColourKeys& keys, std::ostream* out) {
+    *out << keys.name;
+}
+
+const ColourKeys kColourKeys[] = {
+    {"spaceOnTheFirst", {VK_SPACE}, ColourChoice::Red},
+    {"enterOnTheFirst", {VK_RETURN}, ColourChoice::Red},
+    {"tabThenSpace", {VK_TAB, VK_SPACE}, ColourChoice::Blue},
+    {"tabTwiceThenEnter", {VK_TAB, VK_TAB, VK_RETURN}, ColourChoice::Yellow},
+    {"rightThenEnter", {VK_RIGHT, VK_RETURN}, ColourChoice::Blue},
+    {"escapeDoesNothing", {VK_ESCAPE, VK_LEFT, VK_RETURN}, ColourChoice::Green},
+};
+
+class ColourDialogKeys : public TableWindowTest,
+                         public ::testing::WithParamInterface<ColourKeys> {};
+
+TEST_P(ColourDialogKeys, ChooseTheFocusedColour) {
+    ColourChoice got = ColourChoice::Closed;
+    {
+        WindowDriver driver([](WindowDriver& d) {
+            HWND box = openBox(d, "the colour dialog");
+            // A key goes to the control focused when it is posted: after a key that moves the
+            // focus, the next waits for the move.
+            for (const UINT key : GetParam().keys) {
+                const HWND from = d.focused();
+                if (box)
+                    d.press(box, key);
+                if (box && (key == VK_TAB || key == VK_RIGHT || key == VK_LEFT) &&
+                    !d.waitUntil("the focus to move", [&] { return d.focused() != from; }))
+                    return;
+            }
+            if (box && !d.waitUntil("the dialog to close", [&] { return !IsWindow(box); }))
+                PostMessageW(box, WM_CLOSE, 0, 0);
+        });
+        got = table.chooseColour();
+    }
+    EXPECT_EQ(got, GetParam().chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, ColourDialogKeys, ::testing::ValuesIn(kColourKeys),
+                         [](const auto& each) { return each.param.name; });
+
 class NewsForReaders : public TableWindowTest, public ::testing::WithParamInterface<Box> {};
 
 // A screen reader speaks the sentence when it is said, and the box takes the focus after: by

@@ -103,5 +103,50 @@ TEST(MenuKeys, AltSDealsAndAltHThenAOpensTheAboutBox) {
     EXPECT_EQ(status, 0);
 }
 
+// Every label's name and visibility: what any move of the rules changes.
+std::wstring tableNames(HWND table) {
+    std::wstring names;
+    for (HWND child = GetWindow(table, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        names += textOf(child) + (IsWindowVisible(child) ? L"+" : L"-");
+    return names;
+}
+
+// After Alt+S the table has the keyboard with no stop focused, so Tab goes to the first card;
+// while the first computer player's move is under way, Enter on it does nothing.
+TEST(TableKeys, AltSThenTabLandsInTheRowWhereEnterWaitsForTheHumansTurn) {
+    bool landed = false;
+    std::wstring before;
+    std::wstring after;
+    const int status = runDriven([&](WindowDriver& d, HWND table) {
+        d.pressWithAlt(table, 'S');
+        if (!d.waitUntil("the deal after Alt+S", [&] { return dealt(table); }))
+            return;
+        const auto focusedOn = [&](int slot) {
+            return d.waitUntil("the focus on card " + std::to_string(slot), [&] {
+                return d.focused() == GetDlgItem(table, ids::cardSlot(0, slot));
+            });
+        };
+        d.press(table, VK_TAB);
+        landed = focusedOn(0);
+        if (!landed)
+            return;
+        before = tableNames(table);
+        d.press(table, VK_RETURN);
+        // Keys are taken in order: once the focus has gone right and back, whatever Enter
+        // posted has been handled.
+        d.press(table, VK_RIGHT);
+        if (focusedOn(1)) {
+            d.press(table, VK_LEFT);
+            if (focusedOn(0))
+                after = tableNames(table);
+        }
+        PostMessageW(table, WM_CLOSE, 0, 0);
+    });
+    EXPECT_TRUE(landed);
+    EXPECT_FALSE(before.empty());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(status, 0);
+}
+
 } // namespace
 } // namespace zorbin::win32::test

@@ -73,11 +73,15 @@ HWND WindowDriver::topWindow(const std::wstring& className, const std::wstring& 
     return search.found;
 }
 
-HWND WindowDriver::focusIn(HWND window) const {
+HWND WindowDriver::focused() const {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
     GetGUIThreadInfo(underTest, &info);
-    const HWND focus = info.hwndFocus;
+    return info.hwndFocus;
+}
+
+HWND WindowDriver::focusIn(HWND window) const {
+    const HWND focus = focused();
     return focus && (focus == window || IsChild(window, focus)) ? focus : window;
 }
 

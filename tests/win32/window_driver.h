@@ -33,6 +33,8 @@ public:
     void press(HWND window, UINT key) const;
     // The same with Alt held, as the menu bar's mnemonics take it.
     void pressWithAlt(HWND window, UINT key) const;
+    // The window with the keyboard focus in the thread under test.
+    HWND focused() const;
 
 private:
     HWND focusIn(HWND window) const;
