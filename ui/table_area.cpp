@@ -37,7 +37,8 @@ private:
             auto* kid = qobject_cast<QWidget*>(object);
             if (!kid || kid->isWindow())
                 continue;
-            if ((qobject_cast<TableLabel*>(kid) && kid->isHidden()) || qobject_cast<FocusRing*>(kid))
+            if ((qobject_cast<TableLabel*>(kid) && kid->isHidden()) ||
+                qobject_cast<FocusRing*>(kid))
                 continue;
             kids << kid;
         }

@@ -21,18 +21,6 @@ std::string operator+(std::string_view a, std::string_view b) {
     return joined;
 }
 
-std::string cards(long long count) {
-    return std::to_string(count) + "枚";
-}
-
-// What the human, on turn, needs to know besides the turn itself.
-std::string yourTurn(const Happening& h) {
-    std::string said = "あなたの番。場は " + card(h.card, true) + "。";
-    if (h.count > 0)
-        said += "ドロー " + cards(h.count) + " 待ち。";
-    return said;
-}
-
 } // namespace
 
 std::string forVoice(std::string_view text) {
@@ -81,43 +69,6 @@ std::string card(CardId id, bool wildColour) {
     if (wild && !wildColour)
         return std::string(face(kind));
     return colour(id / kKindsPerColour) + " " + std::string(face(kind));
-}
-
-std::string sentence(const Happening& h) {
-    using Kind = Happening::Kind;
-    const std::string who(seat(h.seat));
-    switch (h.kind) {
-    case Kind::Dealt:
-        return "新しいゲーム。最初のカードは " + card(h.card, true) + "。";
-    case Kind::Played:
-        return who + "、" + card(h.card, false) + "。";
-    case Kind::ColourChosen:
-        return "色は " + std::string(colour(h.card / kKindsPerColour)) + "。";
-    case Kind::StackGrew:
-        return "ドロー 合わせて " + cards(h.count) + "。";
-    case Kind::Drew:
-        return h.count > 0 ? who + "、" + cards(h.count) + " 引く。" : who + "、引けるカードなし。";
-    case Kind::LastCard:
-        return who + "、残り1枚。";
-    case Kind::Skipped:
-        return who + "は とばされる。";
-    case Kind::Reversed:
-        return "順番が逆回り。";
-    case Kind::TurnTo:
-        return h.seat == 0 ? yourTurn(h) : who + "の番。";
-    case Kind::Challenged:
-        return who + "、チャレンジ。";
-    // The cards drawn for it are told next, as any draw.
-    case Kind::ChallengeWon:
-        return "チャレンジ成功。";
-    case Kind::ChallengeLost:
-        return "チャレンジ失敗。";
-    case Kind::Won:
-        return who + "の勝ち。";
-    case Kind::Scored:
-        return who + " " + std::to_string(h.count) + "点。";
-    }
-    return {};
 }
 
 } // namespace zorbin::view::words

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/happening.h"
+#include "engine/card.h"
 
 #include <string>
 #include <string_view>
@@ -21,8 +21,5 @@ std::string_view face(int kind);
 // A card: "赤 7", "緑 スキップ". A wild names its block's colour only when `wildColour` is
 // set: in a hand or as it is laid it has none, once re-coded on top it has the chosen one.
 std::string card(CardId id, bool wildColour);
-
-// One short sentence for what happened, ending in "。".
-std::string sentence(const Happening& happening);
 
 } // namespace zorbin::view::words
