@@ -12,19 +12,15 @@ of Orca's debug log, in order, between lines saying what the player did:
 
 --whole-game plays a whole game by Press actions alone (tests/e2e/atspi_whole_game.py) and fails
 unless Orca spoke every computer seat's moves, the human's turn, each box's text, the finish and
-the scores. --mouse-review turns Orca's mouse review on in the throwaway settings; --help-menu N opens the
-About box N times with Alt+H, A instead of playing, and fails unless it opened every time;
---no-orca runs without Orca; --wm none without a window manager; --expect TEXT fails unless
-Orca said TEXT. Orca refuses to start while another Orca of the same user
-runs, so this waits a while for such a one to end, and never ends it.
+the scores. --mouse-review turns Orca's mouse review on in the throwaway settings; --help-menu N
+opens the About box N times with Alt+H, A instead of playing, and fails unless it opened every
+time; --no-orca runs without Orca; --wm none without a window manager; --expect TEXT fails
+unless Orca said TEXT. Orca refuses to start beside another Orca of the same user, so the run
+is made as a throwaway user of its own (tests/e2e/throwaway_user.py), removed afterwards.
 """
 import argparse
-import datetime
 import json
 import os
-import pty
-import re
-import select
 import shutil
 import signal
 import subprocess
@@ -32,10 +28,12 @@ import sys
 import tempfile
 import threading
 import time
-import tty
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+
+import orca_session as session  # noqa: E402  (found through HERE)
+import throwaway_user  # noqa: E402
 
 # The whole run, and the waits inside it. A loaded machine is slow, but the run must end on its
 # own either way.
@@ -45,15 +43,10 @@ PLAYING = 150.0
 WHOLE_GAME_RUN = 660.0
 
 
+
 def whole_run(args):
     return WHOLE_GAME_RUN if args.whole_game else WHOLE_RUN
-ORCA_START = 30.0
-WINDOW_MANAGER = 90.0
-OTHER_ORCA = 60.0
-ORCA_END = 15.0
-# Orca has finished with a step when its debug log has been quiet this long.
-QUIET = 0.8
-SPEAKING = 8.0
+
 
 TITLE = "Zorbin"
 ABOUT_TITLE = "Zorbinのﾊﾞｰｼﾞｮﾝ情報"
@@ -61,31 +54,8 @@ REFUSAL = "このカードは出せません"
 COLOUR_TITLE = "Color"
 
 
-def stamp():
-    return datetime.datetime.now().strftime("%H:%M:%S.%f")
-
-
-def other_orcas():
-    """Orca itself refuses to start beside these (it looks them up the same way)."""
-    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                           capture_output=True, text=True, check=False).stdout
-    return [int(p) for p in found.split()]
-
-
-# --- outside the session bus: the display, the window manager, the throwaway home ----------
-
-
 def throwaway_home(top, mouse_review, lang):
-    env = {k: v for k, v in os.environ.items()
-           if not k.startswith(("DBUS_", "AT_SPI_", "XDG_", "WAYLAND_", "QT_", "GTK_", "LC_"))
-           and k not in ("DISPLAY", "XAUTHORITY", "LANG", "LANGUAGE", "GSETTINGS_BACKEND")}
-    dirs = {"HOME": "home", "XDG_CONFIG_HOME": "config", "XDG_DATA_HOME": "data",
-            "XDG_CACHE_HOME": "cache", "XDG_RUNTIME_DIR": "run"}
-    for name, sub in dirs.items():
-        env[name] = os.path.join(top, sub)
-        os.makedirs(env[name], mode=0o700)
-    env["XDG_SESSION_TYPE"] = "x11"
-
+    env = session.fresh_home(top, lang)
     # Speech Dispatcher's dummy module still wants a sound device: libao's null driver is one.
     speechd = os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher")
     os.makedirs(speechd)
@@ -103,146 +73,7 @@ def throwaway_home(top, mouse_review, lang):
                     "pronunciations": {}, "keybindings": {}}
         with open(os.path.join(orca, "user-settings.conf"), "w", encoding="utf-8") as conf:
             json.dump(settings, conf, indent=4)
-
-    env.update(locale_for(top, lang))
     return env
-
-
-def locale_for(top, lang):
-    """The player's locale, made in the throwaway folder when the system lacks it, so that Orca
-    speaks its own words (role names, 'Screen reader on') as such a player hears them."""
-    if lang in ("C", "C.UTF-8"):
-        return {"LANG": lang}
-    have = subprocess.run(["locale", "-a"], capture_output=True, text=True,
-                          check=False).stdout.split()
-    wanted = lang.lower().replace("utf-8", "utf8")
-    if any(name.lower() == wanted for name in have):
-        return {"LANG": lang}
-    name, _, charset = lang.partition(".")
-    made = os.path.join(top, "locale")
-    os.makedirs(made)
-    result = subprocess.run(["localedef", "-i", name, "-f", charset or "UTF-8",
-                             os.path.join(made, lang)],
-                            capture_output=True, text=True, check=False, timeout=60)
-    if not os.path.isdir(os.path.join(made, lang)):
-        raise SystemExit(f"orca_speech: no locale {lang}: {result.stderr.strip()}")
-    return {"LANG": lang, "LOCPATH": made}
-
-
-def start_display(env, top):
-    read, write = os.pipe()
-    log = open(os.path.join(top, "xvfb.log"), "w", encoding="utf-8")
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"], env=env, pass_fds=(write,), stdout=log,
-                            stderr=subprocess.STDOUT)
-    os.close(write)
-    number = b""
-    end = time.monotonic() + 30
-    while not number.endswith(b"\n"):
-        left = end - time.monotonic()
-        if left <= 0 or not select.select([read], [], [], left)[0]:
-            xvfb.kill()
-            raise SystemExit("orca_speech: Xvfb gave no display within 30 s")
-        chunk = os.read(read, 16)
-        if not chunk:
-            raise SystemExit("orca_speech: Xvfb ended before it gave a display")
-        number += chunk
-    os.close(read)
-    env["DISPLAY"] = ":" + number.decode().strip()
-    return xvfb
-
-
-def window_manager_took(env):
-    found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
-                           capture_output=True, text=True, check=False).stdout
-    return "window id" in found
-
-
-def start_window_manager(env, top):
-    """Openbox on the display, started again should it end before it has taken the display
-    (seen once in thirty runs on a loaded machine); what it said is kept for a failure."""
-    path = os.path.join(top, "openbox.log")
-    end_by = time.monotonic() + WINDOW_MANAGER
-    starts = 0
-    while True:
-        with open(path, "a", encoding="utf-8") as log:
-            wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=log,
-                                  stderr=subprocess.STDOUT)
-        starts += 1
-        while wm.poll() is None and time.monotonic() < end_by:
-            if window_manager_took(env):
-                return wm
-            time.sleep(0.1)
-        status = wm.poll()
-        if status is None or starts == 3 or time.monotonic() >= end_by:
-            wm.kill()
-            with open(path, encoding="utf-8") as said:
-                told = said.read().strip()
-            raise SystemExit(f"orca_speech: openbox did not take the display in "
-                             f"{WINDOW_MANAGER:.0f} s ({starts} starts, last status {status}); "
-                             f"it said: {told or 'nothing'}")
-        print(f"{stamp()} openbox ended with status {status} before it took the display; "
-              "starting it again", flush=True)
-
-
-def end(proc, seconds=10):
-    if proc is not None and proc.poll() is None:
-        proc.terminate()
-        try:
-            proc.wait(seconds)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
-
-
-def end_speech_dispatcher(env):
-    """Orca spawned it, detached; its pid file is in the throwaway runtime folder."""
-    pid_file = os.path.join(env["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid",
-                            "speech-dispatcher.pid")
-    try:
-        with open(pid_file, encoding="utf-8") as f:
-            pid = int(f.read().split()[0])
-        with open(f"/proc/{pid}/environ", "rb") as f:
-            ours = env["XDG_RUNTIME_DIR"].encode() in f.read()
-    except (OSError, ValueError, IndexError):
-        return
-    if ours:
-        try:
-            os.kill(pid, signal.SIGTERM)
-        except ProcessLookupError:
-            pass
-
-
-STAMPED = re.compile(r"^\d\d:\d\d:\d\d\.\d{6} - ")
-
-
-def transcript_lines(log_path):
-    """SPEECH OUTPUT lines and the run's own notes, in the order they were written. Orca's
-    voice settings at the end of each line are left off, a voice other than the default kept."""
-    lines = []
-    speech = None               # a SPEECH OUTPUT line whose text may go on below it
-
-    def done():
-        if speech is not None:
-            cut = speech.rfind("{")
-            lines.append(speech[:cut] if cut > speech.find("SPEECH OUTPUT") else speech)
-
-    try:
-        with open(log_path, encoding="utf-8", errors="replace") as log:
-            for line in log:
-                line = line.rstrip("\n").rstrip("\r")
-                # Orca indents the lines of a text that has line breaks, under its stamp.
-                if speech is not None and not STAMPED.match(line):
-                    speech += "\\n" + line.strip()
-                    continue
-                done()
-                speech = line if " - SPEECH OUTPUT: " in line else None
-                if " - RUN: " in line:
-                    lines.append(line)
-            done()
-    except FileNotFoundError:
-        pass
-    return lines
 
 
 def outside(args):
@@ -258,14 +89,14 @@ def outside(args):
         raise SystemExit(f"orca_speech: missing {' '.join(missing)} (Debian: orca "
                          "speech-dispatcher xvfb xdotool x11-utils openbox dbus-daemon)")
 
-    top = tempfile.mkdtemp(prefix="orca-speech.")
+    top = tempfile.mkdtemp(prefix="orca-speech.", dir=throwaway_user.run_folder())
     env = throwaway_home(top, args.mouse_review, args.lang)
     log_path = os.path.join(top, "orca-debug.log")
-    xvfb = start_display(env, top)
+    xvfb = session.start_display(env, top)
     wm = inner = None
     code = 1
     try:
-        wm = start_window_manager(env, top) if args.wm == "openbox" else None
+        wm = session.start_window_manager(env, top) if args.wm == "openbox" else None
         command = ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
                    "--inside", json.dumps({"program": program, "log": log_path,
                                            "top": top, "args": vars(args)})]
@@ -280,11 +111,11 @@ def outside(args):
             inner.wait()
             code = 1
     finally:
-        end_speech_dispatcher(env)
-        end(wm)
-        end(xvfb)
+        session.end_speech_dispatcher(env)
+        session.end(wm)
+        session.end(xvfb)
 
-    lines = transcript_lines(log_path)
+    lines = session.transcript_lines(log_path)
     transcript = args.transcript or os.path.join(top, "transcript.txt")
     with open(transcript, "w", encoding="utf-8") as out:
         out.write("\n".join(lines) + "\n")
@@ -306,116 +137,6 @@ def outside(args):
 
 
 # --- inside the session bus: Orca, the program and the player --------------------------------
-
-
-class OrcaLog:
-    """Orca's debug log, read as it is written. Orca writes it through a buffered file, which
-    would reach a plain file only at its exit; a terminal makes Python flush every line."""
-
-    def __init__(self, path):
-        self.path = path
-        self.master, self.slave = pty.openpty()
-        tty.setraw(self.slave)      # no CR before each LF, no echo
-        self.file = open(path, "a", encoding="utf-8")
-        self.lock = threading.Lock()
-        self.last = time.monotonic()
-        self.seen = []              # markers looked for, with whether they came
-        self.pending = b""
-        self.reader = threading.Thread(target=self.read, daemon=True)
-        self.reader.start()
-
-    @property
-    def device(self):
-        return os.ttyname(self.slave)
-
-    def read(self):
-        while True:
-            try:
-                chunk = os.read(self.master, 65536)
-            except OSError:
-                return
-            if not chunk:
-                return
-            with self.lock:
-                self.pending += chunk
-                *whole, self.pending = self.pending.split(b"\n")
-                for line in whole:
-                    self.file.write(line.decode("utf-8", "replace") + "\n")
-                self.file.flush()
-                self.last = time.monotonic()
-
-    def note(self, text):
-        """A line of the run's own in Orca's log, where it falls among Orca's lines."""
-        with self.lock:
-            self.file.write(f"{stamp()} - RUN: {text}\n")
-            self.file.flush()
-        print(f"orca_speech: {text}", flush=True)
-
-    def contains(self, text):
-        with self.lock:
-            self.file.flush()
-        with open(self.path, encoding="utf-8", errors="replace") as log:
-            return any(text in line for line in log)
-
-    def quiet(self, seconds=QUIET, most=SPEAKING):
-        """Until Orca has said what it had to say: its log quiet for a while, or `most` gone."""
-        start = time.monotonic()
-        end = start + most
-        while time.monotonic() < end:
-            # Quiet since the call too: what was just done may reach Orca only now.
-            if time.monotonic() - max(self.last, start) >= seconds:
-                return True
-            time.sleep(0.05)
-        return False
-
-    def close(self):
-        with self.lock:
-            if self.pending:
-                self.file.write(self.pending.decode("utf-8", "replace") + "\n")
-                self.pending = b""
-            self.file.flush()
-
-
-def start_orca(log, top):
-    out = open(os.path.join(top, "orca.out"), "w", encoding="utf-8")
-    end = time.monotonic() + OTHER_ORCA
-    while other_orcas():
-        if time.monotonic() > end:
-            raise RuntimeError(f"another Orca of this user runs (pids {other_orcas()}), "
-                               "and Orca will not start beside it")
-        time.sleep(1)
-    # Plainly, never with --replace: that would end every Orca of the user.
-    orca = subprocess.Popen(["orca", f"--debug-file={log.device}"], stdout=out,
-                            stderr=subprocess.STDOUT)
-    end = time.monotonic() + ORCA_START
-    while not log.contains("ORCA: Starting ATSPI registry."):
-        if orca.poll() is not None:
-            with open(os.path.join(top, "orca.out"), encoding="utf-8") as said:
-                raise RuntimeError(f"Orca ended with code {orca.returncode}: "
-                                   f"{said.read().strip()}")
-        if time.monotonic() > end:
-            raise RuntimeError(f"Orca was not listening within {ORCA_START:.0f} s")
-        time.sleep(0.1)
-    log.quiet()
-    return orca
-
-
-def stop_orca(orca, program_stop):
-    """Orca handles SIGTERM only when an event wakes it, so the program is ended after it: the
-    closing window is such an event."""
-    if orca is None:
-        program_stop()
-        return None
-    if orca.poll() is None:
-        orca.send_signal(signal.SIGTERM)
-    program_stop()
-    try:
-        orca.wait(ORCA_END)
-    except subprocess.TimeoutExpired:
-        print(f"orca_speech: Orca did not end within {ORCA_END:.0f} s of SIGTERM", flush=True)
-        orca.kill()
-        orca.wait()
-    return orca.returncode
 
 
 def make_player(atspi_tree, log):
@@ -615,11 +336,11 @@ def whole_game(log, program):
     game = Listened(program)
     try:
         game.run()
-        log.quiet(most=SPEAKING)
+        log.quiet(most=session.SPEAKING)
     finally:
         atspi_whole_game.at.stop(game.proc)
     said = [line.split(" - SPEECH OUTPUT: ", 1)[1].strip("'")
-            for line in transcript_lines(log.path) if " - SPEECH OUTPUT: " in line]
+            for line in session.transcript_lines(log.path) if " - SPEECH OUTPUT: " in line]
     missing = missing_speech(said, [text for text, _ in game.answered])
     if missing:
         log.note(f"not spoken: {missing}")
@@ -649,7 +370,7 @@ def missing_speech(said, dialogs):
 
 def inside(run):
     args = argparse.Namespace(**run["args"])
-    log = OrcaLog(run["log"])
+    log = session.OrcaLog(run["log"])
     import atspi_tree          # needs the session bus, which only this side has
     atspi_tree.Atspi.set_timeout(10000, 30000)
     orca = player = None
@@ -669,7 +390,7 @@ def inside(run):
     watchdog.start()
     try:
         if not args.no_orca:
-            orca = start_orca(log, run["top"])
+            orca = session.start_orca(log, run["top"])
             log.note("Orca is listening; the program starts")
         os.environ.update(dict(item.split("=", 1) for item in args.env))
         player = make_player(atspi_tree, log)(run["program"])
@@ -689,7 +410,7 @@ def inside(run):
     finally:
         if failure:
             log.note(f"failed: {failure}")
-        code = stop_orca(orca, lambda: player and atspi_tree.stop(player.proc))
+        code = session.stop_orca(orca, lambda: player and atspi_tree.stop(player.proc))
         if orca is not None:
             log.note(f"Orca ended with code {code}")
         time.sleep(0.2)
@@ -727,6 +448,11 @@ def main():
     args = parser.parse_args()
     if args.inside:
         return inside(json.loads(args.inside))
+    if not throwaway_user.inside():
+        # Without a transcript file the run's folder holds the transcript, so it is kept.
+        return throwaway_user.run_as_own_user(
+            "orca-speech", whole_run(args) + 60, [args.transcript] if args.transcript else [],
+            keep=args.keep or not args.transcript)
     return outside(args)
 
 
