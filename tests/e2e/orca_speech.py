@@ -352,18 +352,19 @@ def missing_speech(said, dialogs):
     a dialog's text, or the finish with the scores."""
     notes = [s for s in said if s.startswith("通知 ")]
     missing = []
-    for seat in ("プレーヤー２", "プレーヤー３", "プレーヤー４"):
-        if not any(f"{seat}、" in n or f"{seat}の勝ち" in n for n in notes):
+    for seat in ("プレーヤー2", "プレーヤー3", "プレーヤー4"):
+        if not any(f"{seat} " in n or f"{seat}の勝ち" in n for n in notes):
             missing.append(f"no move of {seat}")
-    if not any("あなたの番。場は " in n for n in notes):
+    if not any("あなたの番、場は " in n for n in notes):
         missing.append("no 'your turn'")
     for text in dialogs:
         if text and text != "Color" and not any(text in s for s in said):
             missing.append(f"the box {text!r} unspoken")
     if not any("の勝ち。" in n for n in notes):
         missing.append("no finish")
-    seats = ("プレーヤー１ ", "プレーヤー２ ", "プレーヤー３ ", "プレーヤー４ ")
-    if not any(all(seat in n for seat in seats) and "点。" in n for n in notes):
+    seats = ("あなた ", "プレーヤー2 ", "プレーヤー3 ", "プレーヤー4 ")
+    if not any("得点 " in n and all(seat in n.split("得点 ", 1)[1] for seat in seats)
+               for n in notes):
         missing.append("no scores")
     return "; ".join(missing) or None
 
