@@ -14,12 +14,20 @@ namespace zorbin::ui {
 
 namespace {
 
-// The box as a dialog, or an alert where it warns. Its name is its title; a reader finds its
-// text in the label inside it.
+// The box as a dialog, or an alert where it warns, named by its text rather than by the title
+// every box shares. Orca reads a window's labels after its name only where they hold three
+// words or more, which leaves "切りますか？" unsaid, and passes over a label its name already
+// holds: named so, each box's text is said once, whatever its length.
 class TableMessageBoxAccessible final : public QAccessibleWidget {
 public:
     explicit TableMessageBoxAccessible(TableMessageBox* box)
         : QAccessibleWidget(box, box->warns() ? QAccessible::AlertMessage : QAccessible::Dialog) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name)
+            return static_cast<const QMessageBox*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
 };
 
 void installTableMessageBoxAccessibility() {

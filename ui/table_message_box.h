@@ -9,9 +9,9 @@ namespace zorbin::ui {
 // bar, and room for a window manager to show the title. It centres itself on the table when
 // shown, once it has sized itself to its text and before it is mapped.
 //
-// To assistive technology it is a dialog, whose text a reader says once as it opens; only a
-// box that refuses what the player did is an alert, which Orca calls a warning (警告). Qt
-// makes every message box an alert.
+// To assistive technology it is a dialog named by its text, which a reader says once as it
+// opens; only a box that refuses what the player did is an alert, which Orca calls a warning
+// (警告). Qt makes every message box an alert.
 class TableMessageBox final : public QMessageBox {
     Q_OBJECT
 public:

@@ -260,8 +260,8 @@ private slots:
                          "この間に プレーヤー2 青 7。"));
     }
 
-    // A box is a dialog, said once as it opens with its text from the label inside it; only a
-    // refusal is an alert, which a reader calls a warning. Nothing else in the box carries its
+    // A box is a dialog named by its text, said once as it opens; only a refusal is an alert,
+    // which a reader calls a warning. Besides its name only the label inside it carries the
     // text, so that a reader does not say it again as the button's description.
     void eachBoxIsSaidOnceAndWarnsOnlyWhereItRefuses_data() {
         QTest::addColumn<QString>("text");
@@ -306,7 +306,9 @@ private slots:
         else
             table->message(text.toStdString());
         QCOMPARE(role, warning ? QAccessible::AlertMessage : QAccessible::Dialog);
-        QCOMPARE(carriers, QStringList{text});
+        // The box by its name, and the label inside it that a reader passes over as its name
+        // holds it; no button describes itself by it.
+        QCOMPARE(carriers, (QStringList{text, text}));
     }
 
     // The colour dialog's title is only "Color": it says what it asks as well.
