@@ -147,6 +147,12 @@ def run_as_own_user(tag, seconds, writes=(), keep=False):
     print(f"{tag}: running as the throwaway user {name} (uid {uid}) in {folder}", flush=True)
     code = 1
     child = None
+
+    def ended(number, _frame):
+        raise SystemExit(f"{tag}: ended by signal {number}")
+
+    for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(number, ended)
     try:
         for path in writes:
             hand_over(path, uid)
