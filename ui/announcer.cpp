@@ -1,5 +1,6 @@
 #include "ui/announcer.h"
 
+#include "ui/accessible_factory.h"
 #include "ui/device_pixels.h"
 
 #include <QAccessible>
@@ -42,16 +43,7 @@ public:
 } // namespace
 
 void installAnnouncerAccessibility() {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    QAccessible::installFactory(
-        [](const QString& className, QObject* object) -> QAccessibleInterface* {
-            if (className == QLatin1String("zorbin::ui::Announcer") && object->isWidgetType())
-                return new AnnouncerAccessible(static_cast<QWidget*>(object));
-            return nullptr;
-        });
+    installAccessibleInterface<Announcer, AnnouncerAccessible>();
 }
 
 } // namespace zorbin::ui

@@ -108,6 +108,12 @@ void FrmTable::buildTable() {
     connect(qApp, &QApplication::focusChanged, this, &FrmTable::showFocus);
 }
 
+// The focus moves as the children go, after this class's part of the window has gone: the ring
+// must stop following it first.
+FrmTable::~FrmTable() {
+    disconnect(qApp, &QApplication::focusChanged, this, &FrmTable::showFocus);
+}
+
 TableLabel* FrmTable::make(std::size_t position) {
     const view::LabelEntry& entry = view::kLabelEntries[position];
     TableLabel* made = makeLabel(entry);

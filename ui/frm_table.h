@@ -25,6 +25,9 @@ class FrmTable final : public QMainWindow {
     Q_OBJECT
 public:
     explicit FrmTable(QWidget* parent = nullptr);
+    ~FrmTable() override;
+    FrmTable(const FrmTable&) = delete;
+    FrmTable& operator=(const FrmTable&) = delete;
 
     // The label an element names, or none for an index outside its array. A card slot is
     // made the first time it is asked for.

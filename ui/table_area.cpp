@@ -1,5 +1,6 @@
 #include "ui/table_area.h"
 
+#include "ui/accessible_factory.h"
 #include "ui/device_pixels.h"
 #include "ui/focus_ring.h"
 #include "ui/table_label.h"
@@ -49,16 +50,7 @@ private:
 } // namespace
 
 TableArea::TableArea(QWidget* parent) : QWidget(parent) {
-    static bool installed = false;
-    if (!installed) {
-        installed = true;
-        QAccessible::installFactory(
-            [](const QString& className, QObject* object) -> QAccessibleInterface* {
-                if (className == QLatin1String("zorbin::ui::TableArea") && object->isWidgetType())
-                    return new TableAreaAccessible(static_cast<QWidget*>(object));
-                return nullptr;
-            });
-    }
+    installAccessibleInterface<TableArea, TableAreaAccessible>();
 }
 
 } // namespace zorbin::ui

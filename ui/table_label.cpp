@@ -1,5 +1,6 @@
 #include "ui/table_label.h"
 
+#include "ui/accessible_factory.h"
 #include "ui/device_pixels.h"
 #include "ui/table_layout.h"
 
@@ -126,16 +127,7 @@ private:
 } // namespace
 
 void installTableLabelAccessibility() {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    QAccessible::installFactory(
-        [](const QString& className, QObject* object) -> QAccessibleInterface* {
-            if (className == QLatin1String("zorbin::ui::TableLabel") && object->isWidgetType())
-                return new TableLabelAccessible(static_cast<TableLabel*>(object));
-            return nullptr;
-        });
+    installAccessibleInterface<TableLabel, TableLabelAccessible>();
 }
 
 void TableLabel::setTextColour(const QColor& colour) {

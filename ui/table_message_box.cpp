@@ -1,6 +1,7 @@
 #include "ui/table_message_box.h"
 
 #include "engine/texts.h"
+#include "ui/accessible_factory.h"
 #include "ui/fixed_dialog.h"
 #include "ui/frame_centring.h"
 #include "ui/table_layout.h"
@@ -30,24 +31,11 @@ public:
     }
 };
 
-void installTableMessageBoxAccessibility() {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    QAccessible::installFactory(
-        [](const QString& className, QObject* object) -> QAccessibleInterface* {
-            if (className == QLatin1String("zorbin::ui::TableMessageBox"))
-                return new TableMessageBoxAccessible(static_cast<TableMessageBox*>(object));
-            return nullptr;
-        });
-}
-
 } // namespace
 
 TableMessageBox::TableMessageBox(QWidget& tableWindow, std::string_view text)
     : QMessageBox(&tableWindow), owner(tableWindow), warning(text == zorbin::text::kCannotPlay) {
-    installTableMessageBoxAccessibility();
+    installAccessibleInterface<TableMessageBox, TableMessageBoxAccessible>();
     setWindowFlags(kDialogFrame);
     setIcon(QMessageBox::NoIcon);
     setWindowTitle(QString::fromUtf8(view::text::kTitle));
