@@ -21,7 +21,7 @@ QRect devicePixelsOnScreen(const QWidget& widget, const QRect& part) {
     const QWindow* handle = top->windowHandle();
     const qreal ratio = handle ? handle->devicePixelRatio() : 1.0;
     if (ratio == 1.0)
-        return QRect(widget.mapToGlobal(part.topLeft()), part.size());
+        return {widget.mapToGlobal(part.topLeft()), part.size()};
     // The window's corner in device pixels, then the part's edges within the window, rounded
     // from that corner as the window's own pixels are.
     const QPoint origin = widget.screen()->geometry().topLeft();
@@ -29,9 +29,9 @@ QRect devicePixelsOnScreen(const QWidget& widget, const QRect& part) {
                         scaled(handle->y(), origin.y(), ratio));
     const QRect inWindow(widget.mapTo(top, part.topLeft()), part.size());
     const auto edge = [ratio](int logical) { return qRound(logical * ratio); };
-    return QRect(corner + QPoint(edge(inWindow.left()), edge(inWindow.top())),
-                 corner + QPoint(edge(inWindow.left() + inWindow.width()) - 1,
-                                 edge(inWindow.top() + inWindow.height()) - 1));
+    return {corner + QPoint(edge(inWindow.left()), edge(inWindow.top())),
+            corner + QPoint(edge(inWindow.left() + inWindow.width()) - 1,
+                            edge(inWindow.top() + inWindow.height()) - 1)};
 }
 
 } // namespace zorbin::ui

@@ -123,69 +123,85 @@ void Narrator::hear(const Happening& h) {
     sinceYourTurn.push_back(std::move(told));
 }
 
+namespace {
+
+// One happening's clause, or its words added to the clause of its seat. `before` keeps the top
+// card under the one laid last, which a draw-four's clause names the colour of.
+void tell(Clauses& clauses, const Happening& h, CardId under, const std::vector<CardId>& drawn,
+          CardId& before) {
+    switch (h.kind) {
+    case Kind::Dealt:
+        clauses.add("新しいゲーム、最初のカード " + words::card(h.card, true), -1);
+        break;
+    case Kind::Played:
+        before = under;
+        // A card laid straight after a single draw is told with it.
+        if (clauses.lastIs(h.seat) && clauses.last().ends_with("引く"))
+            clauses.last().replace(clauses.last().size() - std::string_view("引く").size(),
+                                   std::string::npos, "引いて " + words::card(h.card, false));
+        else
+            clauses.add(who(h.seat) + " " + words::card(h.card, false), h.seat);
+        break;
+    case Kind::ColourChosen:
+        clauses.addTo(h.seat, "色は " + colourOf(h.card));
+        // What a challenge turns on: did its seat hold the colour in force before?
+        if (isDrawFour(h.card) && isCard(before))
+            clauses.addTo(h.seat, "前の色は " + colourOf(before));
+        break;
+    case Kind::Drew: {
+        std::string drew = h.count > 0 ? std::to_string(h.count) + "枚 引く" : "引けない";
+        for (const CardId card : drawn)
+            drew += "、" + words::card(card, false);
+        clauses.add(who(h.seat) + " " + drew, h.seat);
+        break;
+    }
+    case Kind::LastCard:
+        clauses.addTo(h.seat, "残り1枚");
+        break;
+    case Kind::Won:
+        clauses.addTo(h.seat, "上がり");
+        break;
+    default: // the turn, the stack, a skip or a reverse: the human's turn tells what counts;
+             // the scores are said after every clause
+        break;
+    }
+}
+
+} // namespace
+
 std::string Narrator::compose(const std::vector<Told>& told, bool withTurn) const {
     Clauses clauses;
-    CardId before = kNoCard; // the top card under the one just laid
+    CardId before = kNoCard;
     bool scored = false;
     bool yourTurnCame = false; // and is still to be taken
     for (const Told& item : told) {
         const Happening& h = item.happening;
         if (h.kind == Kind::TurnTo || h.kind == Kind::Played || h.kind == Kind::Drew)
             yourTurnCame = h.kind == Kind::TurnTo && h.seat == 0;
-        switch (h.kind) {
-        case Kind::Dealt:
-            clauses.add("新しいゲーム、最初のカード " + words::card(h.card, true), -1);
-            break;
-        case Kind::Played:
-            before = item.under;
-            // A card laid straight after a single draw is told with it.
-            if (clauses.lastIs(h.seat) && clauses.last().ends_with("引く"))
-                clauses.last().replace(clauses.last().size() - std::string_view("引く").size(),
-                                       std::string::npos, "引いて " + words::card(h.card, false));
-            else
-                clauses.add(who(h.seat) + " " + words::card(h.card, false), h.seat);
-            break;
-        case Kind::ColourChosen:
-            clauses.addTo(h.seat, "色は " + colourOf(h.card));
-            // What a challenge turns on: did its seat hold the colour in force before?
-            if (isDrawFour(h.card) && isCard(before))
-                clauses.addTo(h.seat, "前の色は " + colourOf(before));
-            break;
-        case Kind::Drew: {
-            std::string drew = h.count > 0 ? std::to_string(h.count) + "枚 引く" : "引けない";
-            for (const CardId card : item.drawn)
-                drew += "、" + words::card(card, false);
-            clauses.add(who(h.seat) + " " + drew, h.seat);
-            break;
-        }
-        case Kind::LastCard:
-            clauses.addTo(h.seat, "残り1枚");
-            break;
-        case Kind::Won:
-            clauses.addTo(h.seat, "上がり");
-            break;
-        case Kind::Scored:
-            scored = true;
-            break;
-        default: // the turn, the stack, a skip or a reverse: the human's turn tells what counts
-            break;
-        }
+        scored = scored || h.kind == Kind::Scored;
+        tell(clauses, h, item.under, item.drawn, before);
     }
     std::string said = clauses.joined();
-    if (scored && winner >= 0) {
-        said += who(winner) + "の勝ち。得点 ";
-        for (int seat = 0; seat < kSeats; ++seat)
-            said += (seat ? "、" : "") + who(seat) + " " +
-                    std::to_string(scores[static_cast<std::size_t>(seat)]);
-        said += "。";
-    }
-    if (withTurn && gameOn && yourTurnCame) {
-        said += "あなたの番、場は " + words::card(top, true);
-        if (pending > 0)
-            said += "、ドロー " + std::to_string(pending) + "枚 待ち";
-        said += "。";
-    }
+    if (scored && winner >= 0)
+        said += scoresSaid();
+    if (withTurn && gameOn && yourTurnCame)
+        said += yourTurnSaid();
     return said;
+}
+
+std::string Narrator::scoresSaid() const {
+    std::string said = who(winner) + "の勝ち。得点 ";
+    for (int seat = 0; seat < kSeats; ++seat)
+        said += (seat ? "、" : "") + who(seat) + " " +
+                std::to_string(scores[static_cast<std::size_t>(seat)]);
+    return said + "。";
+}
+
+std::string Narrator::yourTurnSaid() const {
+    std::string said = "あなたの番、場は " + words::card(top, true);
+    if (pending > 0)
+        said += "、ドロー " + std::to_string(pending) + "枚 待ち";
+    return said + "。";
 }
 
 std::string Narrator::takeAtRest() {

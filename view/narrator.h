@@ -45,6 +45,10 @@ private:
     };
 
     std::string compose(const std::vector<Told>& told, bool withTurn) const;
+    // "プレーヤー3の勝ち。得点 あなた -12、…。"
+    std::string scoresSaid() const;
+    // "あなたの番、場は 青 7、ドロー 4枚 待ち。"
+    std::string yourTurnSaid() const;
 
     std::vector<Told> gathered;
     std::vector<Told> sinceYourTurn;

@@ -21,7 +21,7 @@ public:
 // library lacks it, so it is looked up at run time; where it is missing nothing is said.
 class UiaAnnouncer final : public Announcer {
 public:
-    explicit UiaAnnouncer(HWND window);
+    explicit UiaAnnouncer(HWND table);
     void say(const std::wstring& text) override;
 
 private:

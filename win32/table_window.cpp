@@ -245,7 +245,7 @@ void TableWindow::restSoon() {
     PostMessageW(window, kAtRest, 0, 0);
 }
 
-void TableWindow::describeDiscard(const std::wstring& text) {
+void TableWindow::describeDiscard(const std::wstring& text) const {
     label({Element::ba})->setDescription(text);
 }
 
@@ -270,18 +270,33 @@ bool TableWindow::key(Key pressed) {
 }
 
 LRESULT TableWindow::handle(UINT message, WPARAM w, LPARAM l) {
+    if (const std::optional<LRESULT> done = handleGame(message, w, l))
+        return *done;
+    if (const std::optional<LRESULT> done = handleKeyboard(message, w, l))
+        return *done;
+    if (const std::optional<LRESULT> done = handleFrame(message, w, l))
+        return *done;
+    return DefWindowProcW(window, message, w, l);
+}
+
+void TableWindow::command(WPARAM w, LPARAM l) {
+    if (l != 0) {
+        // A stop's button, clicked or pressed by a reader.
+        if (HIWORD(w) == BN_CLICKED)
+            labelClicked(LOWORD(w));
+        return;
+    }
+    if (LOWORD(w) == ids::kMnuStart)
+        PostMessageW(window, kStartClicked, 0, 0);
+    else if (LOWORD(w) == ids::kMnuHelpAbout)
+        PostMessageW(window, kAboutClicked, 0, 0);
+}
+
+// The menu's commands, the clicks and what they post for the rules' handlers.
+std::optional<LRESULT> TableWindow::handleGame(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
     case WM_COMMAND:
-        if (l != 0) {
-            // A stop's button, clicked or pressed by a reader.
-            if (HIWORD(w) == BN_CLICKED)
-                labelClicked(LOWORD(w));
-            return 0;
-        }
-        if (LOWORD(w) == ids::kMnuStart)
-            PostMessageW(window, kStartClicked, 0, 0);
-        else if (LOWORD(w) == ids::kMnuHelpAbout)
-            PostMessageW(window, kAboutClicked, 0, 0);
+        command(w, l);
         return 0;
     case LabelWindow::kLabelClicked:
         labelClicked(static_cast<int>(w));
@@ -307,12 +322,19 @@ LRESULT TableWindow::handle(UINT message, WPARAM w, LPARAM l) {
         if (on.yama)
             on.yama();
         return 0;
-    case WM_DRAWITEM:
-        if (const LabelWindow* stop = labelOfId(static_cast<int>(w))) {
-            stop->draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(l));
-            return TRUE;
-        }
-        break;
+    case kAtRest:
+        restPosted = false;
+        if (atRest)
+            atRest();
+        return 0;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The keys, the focus among the stops and whether its ring shows.
+std::optional<LRESULT> TableWindow::handleKeyboard(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
     case LabelWindow::kStopKey:
         return key(w) ? 1 : 0;
     case LabelWindow::kStopFocused:
@@ -321,21 +343,16 @@ LRESULT TableWindow::handle(UINT message, WPARAM w, LPARAM l) {
     case WM_KEYDOWN:
         if (key(w))
             return 0;
-        break;
+        return std::nullopt;
     case WM_CHANGEUISTATE:
     case WM_UPDATEUISTATE:
         changeUiState(w);
-        break;
+        return std::nullopt;
     case WM_QUERYUISTATE:
         return (DefWindowProcW(window, message, w, l) & ~UISF_HIDEFOCUS) |
                (focusHidden ? UISF_HIDEFOCUS : 0);
     case kSettleFocus:
         settleFocus();
-        return 0;
-    case kAtRest:
-        restPosted = false;
-        if (atRest)
-            atRest();
         return 0;
     case WM_ACTIVATE:
         // Back from a box or another program: the focus returns to its stop, not to the frame.
@@ -343,13 +360,27 @@ LRESULT TableWindow::handle(UINT message, WPARAM w, LPARAM l) {
             focusOn(view::keyboard::settle(focus, cardsInRow()));
             return 0;
         }
-        break;
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The frame itself: drawing the stops, the pointer, the dpi, closing and ending.
+std::optional<LRESULT> TableWindow::handleFrame(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+    case WM_DRAWITEM:
+        if (const LabelWindow* stop = labelOfId(static_cast<int>(w))) {
+            stop->draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(l));
+            return TRUE;
+        }
+        return std::nullopt;
     case WM_SETCURSOR:
         if (busy) {
             SetCursor(LoadCursorW(nullptr, IDC_WAIT));
             return TRUE;
         }
-        break;
+        return std::nullopt;
     case WM_DPICHANGED: {
         dpi = HIWORD(w);
         const auto* suggested = reinterpret_cast<const RECT*>(l);
@@ -373,9 +404,8 @@ LRESULT TableWindow::handle(UINT message, WPARAM w, LPARAM l) {
         PostQuitMessage(0);
         return 0;
     default:
-        break;
+        return std::nullopt;
     }
-    return DefWindowProcW(window, message, w, l);
 }
 
 LRESULT CALLBACK TableWindow::procedure(HWND window, UINT message, WPARAM w, LPARAM l) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <windows.h>
 
@@ -51,11 +52,17 @@ public:
     void setRestHandler(std::function<void()> rest) { atRest = std::move(rest); }
     void restSoon();
     // The discard top's description for screen readers.
-    void describeDiscard(const std::wstring& text);
+    void describeDiscard(const std::wstring& text) const;
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
+    // Each gives what a message it handles returns, or nothing for DefWindowProc to take.
+    std::optional<LRESULT> handleGame(UINT message, WPARAM w, LPARAM l);
+    std::optional<LRESULT> handleKeyboard(UINT message, WPARAM w, LPARAM l);
+    std::optional<LRESULT> handleFrame(UINT message, WPARAM w, LPARAM l);
+    // WM_COMMAND: a menu item, or a stop's button clicked.
+    void command(WPARAM w, LPARAM l);
     void buildMenu();
     void buildTable();
     void placeAll();

@@ -42,7 +42,7 @@ void KeyedGame::settle() {
     }
 }
 
-void KeyedGame::press(UINT key, bool shift) {
+void KeyedGame::press(UINT key, bool shift) const {
     BYTE keys[256];
     GetKeyboardState(keys);
     keys[VK_SHIFT] = shift ? 0x80 : 0;
@@ -58,12 +58,12 @@ void KeyedGame::press(UINT key, bool shift) {
     SetKeyboardState(keys);
 }
 
-void KeyedGame::start() {
+void KeyedGame::start() const {
     PostMessageW(window.handle(), WM_COMMAND, ids::kMnuStart, 0);
     settle();
 }
 
-void KeyedGame::click(int id) {
+void KeyedGame::click(int id) const {
     SendMessageW(control(id), BM_CLICK, 0, 0);
     settle();
 }

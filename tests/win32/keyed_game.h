@@ -29,11 +29,11 @@ public:
     static void settle();
     // A key pressed and released in the window with the focus, Shift held if asked, then the
     // queue settled.
-    void press(UINT key, bool shift = false);
+    void press(UINT key, bool shift = false) const;
     // The menu's ｽﾀｰﾄ, as a click on it sends it.
-    void start();
+    void start() const;
     // A click on a child of the table, as a button's BN_CLICKED or a label's press sends it.
-    void click(int id);
+    void click(int id) const;
 
     HWND control(int id) const { return GetDlgItem(window.handle(), id); }
     int boxesAnswered() const { return answered.load(); }
