@@ -12,11 +12,15 @@ of Orca's debug log, in order, between lines saying what the player did:
 
 --whole-game plays a whole game by Press actions alone (tests/e2e/atspi_whole_game.py) and fails
 unless Orca spoke every computer seat's moves, the human's turn, each box's text, the finish and
-the scores. --mouse-review turns Orca's mouse review on in the throwaway settings; --help-menu N
-opens the About box N times with Alt+H, A instead of playing, and fails unless it opened every
-time; --no-orca runs without Orca; --wm none without a window manager; --expect TEXT fails
-unless Orca said TEXT. Orca refuses to start beside another Orca of the same user, so the run
-is made as a throwaway user of its own (tests/e2e/throwaway_user.py), removed afterwards.
+the scores. --review-after-draw lays a card, reads the human's row by Orca's flat review, draws
+a card by the keyboard and reads the row again by flat review and by focus, with real keys
+alone, and fails unless both read the drawn card and Orca never took a card of the row for not
+showing (tests/e2e/flat_review_after_draw.py). --mouse-review turns Orca's mouse review on in
+the throwaway settings; --help-menu N opens the About box N times with Alt+H, A instead of
+playing, and fails unless it opened every time; --no-orca runs without Orca; --wm none without
+a window manager; --expect TEXT fails unless Orca said TEXT. Orca refuses to start beside
+another Orca of the same user, so the run is made as a throwaway user of its own
+(tests/e2e/throwaway_user.py), removed afterwards.
 """
 import argparse
 import json
@@ -394,7 +398,11 @@ def inside(run):
             orca = session.start_orca(log, run["top"])
             log.note("Orca is listening; the program starts")
         os.environ.update(dict(item.split("=", 1) for item in args.env))
-        player = make_player(atspi_tree, log)(run["program"])
+        Player = make_player(atspi_tree, log)
+        if args.review_after_draw:
+            import flat_review_after_draw
+            Player = flat_review_after_draw.make_reviewer(Player, atspi_tree, log)
+        player = Player(run["program"])
         if args.whole_game:
             failure = whole_game(log, run["program"])
             player = None
@@ -403,6 +411,8 @@ def inside(run):
                                       args.wm == "none")
             if opened < args.help_menu:
                 failure = f"the About box opened {opened} times in {args.help_menu}"
+        elif args.review_after_draw:
+            player.run_review()
         else:
             left = PLAYING - (time.monotonic() - began)
             player.play_for_speech(max(10.0, min(args.play, left)))
@@ -440,6 +450,9 @@ def main():
     parser.add_argument("--no-orca", action="store_true")
     parser.add_argument("--whole-game", action="store_true",
                         help="play a whole game by Press actions and check what Orca said")
+    parser.add_argument("--review-after-draw", action="store_true",
+                        help="lay a card, then draw by the keyboard, and check that flat "
+                        "review and focus tracking read the drawn card")
     parser.add_argument("--expect", action="append", default=[], metavar="TEXT",
                         help="fail unless Orca says TEXT (may be given again)")
     parser.add_argument("--env", action="append", default=[], metavar="NAME=VALUE",
