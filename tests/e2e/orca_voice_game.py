@@ -33,8 +33,9 @@ import speech_dispatcher_log as speechd  # noqa: E402
 import throwaway_user  # noqa: E402
 import voice_player  # noqa: E402
 
-# The whole run; a game with espeak-ng's Japanese voice takes minutes.
-WHOLE_RUN = 1200.0
+# The whole run. With espeak-ng's Japanese voice a game takes 4 to 10 minutes, a long one 20
+# (30 runs with every core busy: 226 s to 1160 s).
+WHOLE_RUN = 2400.0
 SPEECH_SERVER = 30.0
 NEEDED = ["Xvfb", "openbox", "dbus-run-session", "xdotool", "xprop", "orca",
           "speech-dispatcher", "pulseaudio", "pactl", "espeak-ng"]
