@@ -8,6 +8,7 @@
 #include "ui/x11_window.h"
 #include "view/texts.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,11 +17,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QShortcutEvent>
 #include <QTimer>
 #include <QWindow>
 
 namespace zorbin::ui {
+
+namespace {
+
+// A menu bar item chosen by its key stays current this long (ms): Qt's own 100, and a margin.
+constexpr int kMenuItemLetGo = 150;
+
+} // namespace
 
 // One font per kind, made with the window: a hundred and more labels share them.
 FrmTable::FrmTable(QWidget* parent)
@@ -59,8 +66,15 @@ void FrmTable::buildMenu() {
     connect(startAction, &QAction::triggered, this, [this] {
         rowCard = 0;
         client->setFocus(Qt::OtherFocusReason);
+        // Alt+S makes ｽﾀｰﾄ the menu bar's current item for a moment, and Qt tells a reader the
+        // item has the focus but not that the table has it again: tell it once the item lets go.
+        QTimer::singleShot(kMenuItemLetGo, this, [] {
+            if (QWidget* focused = QApplication::focusWidget()) {
+                QAccessibleEvent focus(focused, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            }
+        });
     });
-    menuBar()->installEventFilter(this);
     connect(startAction, &QAction::triggered, this, &FrmTable::startClicked);
     connect(aboutAction, &QAction::triggered, this, &FrmTable::aboutClicked);
 }
@@ -204,7 +218,6 @@ view::keyboard::Focus FrmTable::keyboardFocus() const {
 // Tab and Shift+Tab go round the table's stops only. Qt also asks here when the focused card is
 // hidden, as the row closes up after the last card was laid: the focus then settles in the row.
 bool FrmTable::focusNextPrevChild(bool next) {
-    dealtByAltS = false;
     const auto* focused = qobject_cast<const TableLabel*>(focusWidget());
     if (focused && focused->isHidden() && focused->row() == view::ElementRow::player1) {
         moveFocusTo(view::keyboard::settle({view::keyboard::Stop::Row, focused->index()},
@@ -219,9 +232,6 @@ bool FrmTable::focusNextPrevChild(bool next) {
 }
 
 void FrmTable::keyPressEvent(QKeyEvent* event) {
-    // Alt's own press may come back from a reader after the S it went with.
-    if (event->key() != Qt::Key_Alt)
-        dealtByAltS = false;
     using view::keyboard::Key;
     std::optional<Key> key;
     switch (event->key()) {
@@ -318,25 +328,7 @@ bool FrmTable::event(QEvent* event) {
 // after the menu it opened has taken the keyboard, and the window would hand it to that menu,
 // which closes on Alt. A key posted again to this window while a menu is open was pressed before
 // the menu opened and is not the menu's: it is dropped.
-//
-// The menu bar takes the keyboard when Alt is released with no key since its press. The bridge
-// can post S's release after Alt's, so that Alt+S, having dealt, leaves the menu bar holding the
-// keyboard: that once, the table takes it back.
 bool FrmTable::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == menuBar() && event->type() == QEvent::Shortcut)
-        dealtByAltS = static_cast<QShortcutEvent*>(event)->key() ==
-                      QKeySequence::mnemonic(startAction->text());
-    if (watched == menuBar() && event->type() == QEvent::FocusIn && dealtByAltS &&
-        static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason) {
-        dealtByAltS = false;
-        // Escape leaves the menu bar as a player would, giving the keyboard back to the table.
-        QTimer::singleShot(0, this, [this] {
-            if (!menuBar()->hasFocus())
-                return;
-            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QCoreApplication::sendEvent(menuBar(), &escape);
-        });
-    }
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (key && !event->spontaneous() && watched == windowHandle() &&
         QApplication::activePopupWidget() != nullptr)

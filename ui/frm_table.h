@@ -84,8 +84,6 @@ private:
     FocusRing* focusRing = nullptr;
     int rowCard = 0;       // the card of the row the keyboard comes back to
     bool keysUsed = false; // the focus ring shows only once the player has used a key
-    // From Alt+S to the table's next key: a late Alt may hand the menu bar the keyboard.
-    bool dealtByAltS = false;
     const std::array<QFont, layout::kFontKinds> fonts; // indexed by layout::FontKind
 };
 

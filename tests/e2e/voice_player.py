@@ -36,6 +36,7 @@ PILE = "山"
 YOUR_TURN = re.compile(rf"あなたの番、場は (?P<top>(?:[赤青黄緑] )?{FACE})(?:、ドロー (?P<n>\d+)枚 待ち)?。")
 SCORES = "得点 "
 MENU_ITEMS = ("ｽﾀｰﾄ(S)", "ﾍﾙﾌﾟ(H)", "ﾊﾞｰｼﾞｮﾝ(A)")
+TABLE = "テーブル"
 COLOUR_DIALOG = "Color"
 # The boxes, by their text, and the key that answers each.
 REFUSAL = "このカードは出せません"
@@ -214,6 +215,8 @@ class Player:
             self.card = name
         elif name.startswith(PILE):
             self.focus = "pile"
+        elif name == TABLE:
+            self.focus = "table"
         elif name in MENU_ITEMS:
             self.focus = "menu"
 
@@ -329,6 +332,11 @@ class Player:
         """A whole game, from the deal to the finish box and the scores."""
         self.listen(most=30)
         self.deal()
+        # Alt+S makes ｽﾀｰﾄ the menu bar's current item for a moment, which Orca hears as the
+        # focus going there; the table must be named as having it again, or a player would
+        # think the menu bar held the keys.
+        if self.focus == "menu":
+            raise Failed("after Alt+S the voice left the focus on the menu bar")
         while not (self.finished and self.scores):
             if self.box:
                 self.answer_box()

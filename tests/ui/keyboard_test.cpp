@@ -173,41 +173,6 @@ private slots:
         keys("Tab");
         QCOMPARE(focused(), at({Element::player1, 0}));
     }
-
-    // With a screen reader, Alt's release can come after S's: the menu bar then takes the
-    // keyboard as for Alt alone. Straight after Alt+S the table takes it back, once; a deal by
-    // the mouse, or another key first, leaves Alt alone to open the menu bar.
-    void aLateAltAfterAltSLeavesTheKeyboardWithTheTable_data() {
-        QTest::addColumn<bool>("byKeys");
-        QTest::addColumn<QString>("between");
-        QTest::addColumn<bool>("tableKeeps");
-        QTest::newRow("Alt+S, then Alt") << true << "" << true;
-        QTest::newRow("a click on ｽﾀｰﾄ, then Alt") << false << "" << false;
-        QTest::newRow("Alt+S, Tab, then Alt") << true << "Tab" << false;
-    }
-    void aLateAltAfterAltSLeavesTheKeyboardWithTheTable() {
-        QFETCH(bool, byKeys);
-        QFETCH(QString, between);
-        QFETCH(bool, tableKeeps);
-        window().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window()));
-        if (byKeys) {
-            dealByKeys();
-        } else {
-            window().mnuStart()->trigger();
-            QVERIFY(settle());
-        }
-        keys(between);
-        QWidget* before = focused();
-        QTest::keyClick(&window(), Qt::Key_Alt);
-        QVERIFY(QTest::qWaitFor([&] { return focused() != before; }, 1000) || tableKeeps);
-        QTest::qWait(20);
-        QCOMPARE(focused() != window().menuBar(), tableKeeps);
-        if (tableKeeps) { // once only: Alt alone now opens the menu bar
-            QTest::keyClick(&window(), Qt::Key_Alt);
-            QTRY_COMPARE(focused(), window().menuBar());
-        }
-    }
 };
 
 QTEST_MAIN(KeyboardTest)
