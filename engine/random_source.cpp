@@ -23,13 +23,22 @@ std::uint64_t systemClockNanoseconds() {
         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
 
-ClockRandom::ClockRandom(Clock readClock) : clock(std::move(readClock)) {
+std::uint64_t secureRandomBits() {
+    std::random_device device;
+    const std::uint64_t high = device();
+    return high << 32 | device();
+}
+
+ClockRandom::ClockRandom(Clock readClock, Entropy readEntropy)
+    : clock(std::move(readClock)), entropy(std::move(readEntropy)) {
     reseedRandom();
 }
 
 void ClockRandom::reseedRandom() {
     const std::uint64_t ticks = clock();
-    std::seed_seq seq{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
+    const std::uint64_t bits = entropy();
+    std::seed_seq seq{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32),
+                      static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(bits >> 32)};
     engine.seed(seq);
 }
 

@@ -25,18 +25,26 @@ float unitFloat(std::uint32_t bits);
 
 // Nanoseconds since the epoch by the system clock.
 std::uint64_t systemClockNanoseconds();
+// 64 bits from the platform's secure random numbers (std::random_device: the kernel's on
+// Linux, the system's on Windows, crypto.getRandomValues in a browser).
+std::uint64_t secureRandomBits();
 
-// The program's own source: reseeded from a clock on every reseedRandom, the system clock
-// unless another is given (the fuzzer gives one that it reads from its input).
+// The program's own source: reseeded on every reseedRandom from a clock and from fresh
+// secure random bits, so that two reseeds within one tick of a coarse clock still start two
+// sequences. The system clock and the platform's secure bits unless others are given (the
+// fuzzer gives both, read from its input, so that a run can be replayed).
 class ClockRandom final : public RandomSource {
 public:
-    using Clock = std::function<std::uint64_t()>; // nanoseconds
-    explicit ClockRandom(Clock readClock = systemClockNanoseconds);
+    using Clock = std::function<std::uint64_t()>;   // nanoseconds
+    using Entropy = std::function<std::uint64_t()>; // random bits
+    explicit ClockRandom(Clock readClock = systemClockNanoseconds,
+                         Entropy readEntropy = secureRandomBits);
     void reseedRandom() override;
     float nextRandom() override;
 
 private:
     Clock clock;
+    Entropy entropy;
     std::mt19937 engine;
 };
 

@@ -49,24 +49,40 @@ TEST(RandomSource, ClockSourceReseedsFromTheClock) {
     EXPECT_TRUE(differ);
 }
 
-// Every reseed reads the clock once, and the same reading starts the same sequence again.
-TEST(RandomSource, ClockSourceSeedsFromTheClockItIsGiven) {
+std::vector<float> firstEight(RandomSource& random) {
+    std::vector<float> values;
+    values.reserve(8);
+    for (int i = 0; i < 8; ++i)
+        values.push_back(random.nextRandom());
+    return values;
+}
+
+// Every reseed reads the clock and the entropy once each; the same two readings start the
+// same sequence again, and either one moved, in either half, starts another.
+TEST(RandomSource, ClockSourceSeedsFromTheClockAndTheEntropyItIsGiven) {
     std::uint64_t now = 1'000'000'007;
-    ClockRandom random([&now] { return now; });
-    const auto firstEight = [&random] {
-        std::vector<float> values;
-        values.reserve(8);
-        for (int i = 0; i < 8; ++i)
-            values.push_back(random.nextRandom());
-        return values;
-    };
-    const std::vector<float> atFirst = firstEight();
-    now += std::uint64_t{1} << 32; // only the high half of the reading moves
+    std::uint64_t bits = 0x0123'4567'89ab'cdef;
+    ClockRandom random([&now] { return now; }, [&bits] { return bits; });
+    const std::vector<float> atFirst = firstEight(random);
+    for (std::uint64_t* reading : {&now, &bits}) {
+        for (const std::uint64_t step : {std::uint64_t{1}, std::uint64_t{1} << 32}) {
+            *reading += step;
+            random.reseedRandom();
+            EXPECT_NE(firstEight(random), atFirst);
+            *reading -= step;
+            random.reseedRandom();
+            EXPECT_EQ(firstEight(random), atFirst);
+        }
+    }
+}
+
+// A clock as coarse as a browser's reads the same twice in a row: the platform's secure
+// bits still start a new sequence at every reseed.
+TEST(RandomSource, ClockSourceReseedsAnewWithinOneTickOfItsClock) {
+    ClockRandom random([] { return std::uint64_t{1'700'000'000'000}; });
+    const std::vector<float> first = firstEight(random);
     random.reseedRandom();
-    EXPECT_NE(firstEight(), atFirst);
-    now -= std::uint64_t{1} << 32;
-    random.reseedRandom();
-    EXPECT_EQ(firstEight(), atFirst);
+    EXPECT_NE(firstEight(random), first);
 }
 
 } // namespace

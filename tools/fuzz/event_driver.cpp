@@ -39,10 +39,11 @@ class WatchedRandom final : public RandomSource {
 public:
     WatchedRandom(std::uint64_t seed, ClockRandom::Clock clock)
         : seeded(seed), readClock(std::move(clock)) {}
-    // The clock's source is made, and reads the clock, the first time it is chosen.
+    // The clock's source is made, and reads the clock, the first time it is chosen. It mixes
+    // in no secure bits: a run replays from its input alone.
     void chooseClock(bool byClock) {
         if (byClock && !clocked)
-            clocked.emplace(readClock);
+            clocked.emplace(readClock, [] { return std::uint64_t{0}; });
         useClock = byClock;
     }
     void reseedRandom() override {
