@@ -84,12 +84,9 @@ TableWindow::TableWindow(HINSTANCE instance)
     if (!complete)
         return;
     placeAll();
-    // No focus ring until a key is used, as in a dialog, unless the user asked to see the
-    // keyboard's marks always.
-    BOOL cues = FALSE;
-    SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &cues, 0);
-    if (!cues)
-        SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
+    // No focus ring until a key is used, whatever the system's setting for keyboard marks: a
+    // click gives a card the focus, and the mouse player's table must look as it always has.
+    SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
 }
 
 void TableWindow::changeUiState(WPARAM w) {

@@ -124,8 +124,9 @@ private:
 
 class FocusRing : public ::testing::TestWithParam<bool> {};
 
-// A click leaves the card it focused without a ring, unless the user asked to see the marks
-// always; the first key shows the ring from then on.
+// A click leaves the card it focused without a ring, even where the user asked to see the
+// keyboard's marks always, so that the mouse player's table looks as it always has; the first
+// key shows the ring from then on.
 TEST_P(FocusRing, ShowsOnceAKeyWasUsed) {
     const bool cuesAlways = GetParam();
     const KeyboardCues cues(cuesAlways);
@@ -136,7 +137,7 @@ TEST_P(FocusRing, ShowsOnceAKeyWasUsed) {
     SendMessageW(card, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
     KeyedGame::settle();
     ASSERT_EQ(GetFocus(), keyed.control(ids::cardSlot(0, 1)));
-    EXPECT_EQ(hidesFocus(keyed.window.handle()), !cuesAlways);
+    EXPECT_TRUE(hidesFocus(keyed.window.handle()));
     keyed.press(VK_RIGHT);
     EXPECT_EQ(keyed.window.keyboardFocus(), (Focus{Stop::Row, 2}));
     EXPECT_FALSE(hidesFocus(keyed.window.handle()));
