@@ -186,10 +186,12 @@ private slots:
         QFETCH(ColourChoice, want);
         ModalAnswerer answerer;
         answerer.then([&](QWidget* dialog) {
+            // The first colour takes the focus once the dialog is active, which on a loaded
+            // machine comes after the dialog shows.
+            QVERIFY(QTest::qWaitFor([dialog] { return dialog->focusWidget() != nullptr; }, 5000));
             for (const QString& name : pressed.split(' ')) {
                 const QKeyCombination key = QKeySequence(name)[0];
-                QWidget* focused = dialog->focusWidget() ? dialog->focusWidget() : dialog;
-                QTest::keyClick(focused, key.key(), key.keyboardModifiers());
+                QTest::keyClick(dialog->focusWidget(), key.key(), key.keyboardModifiers());
             }
             if (dialog->isVisible())
                 dialog->close(); // the keys chose nothing
