@@ -148,11 +148,17 @@ TEST_F(EngineTest, AWildPlayedAsTheProgramClosesShowsNoDialogAndKeepsItsColour) 
 }
 
 // A build with assertions stops at the breach of the contract; one without them touches nothing.
+// WebAssembly has no death tests, so EXPECT_DEBUG_DEATH, which needs them even where it only runs
+// the statement, is spelled out.
 TEST_F(EngineTest, RemovingACardForASeatWithoutARowTouchesNoLabel) {
     position(7, 4);
     hand(4, {3, 5});
     const Module1 before = m;
-    EXPECT_DEBUG_DEATH(game.removeCard(0), "the seat on turn has no row");
+#ifdef NDEBUG
+    game.removeCard(0);
+#else
+    EXPECT_DEATH_IF_SUPPORTED(game.removeCard(0), "the seat on turn has no row");
+#endif
     EXPECT_EQ(table.writes, 0);
     EXPECT_EQ(m, before);
 }
