@@ -11,11 +11,14 @@ PACKAGE_PACKAGES := dpkg-dev file
 # run under Wine.
 WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest zip
 WINDOWS_TEST_PACKAGES := wine wine64 fonts-ipafont-gothic unzip
+# The engine and the view built for WebAssembly with emscripten, GoogleTest from its sources as
+# for Windows; the tests run under Node, which emscripten depends on.
+WEB_TEST_PACKAGES := cmake make emscripten googletest
 JOBS := $(shell nproc)
 PREFIX ?= /usr/local
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test deps build install package windows windows-test format clean
+.PHONY: run test deps build install package windows windows-test web-test format clean
 
 build:
 	@tools/setup/install-deps.sh $(BUILD_PACKAGES)
@@ -72,6 +75,13 @@ windows-test: windows
 	@tools/setup/install-deps.sh $(WINDOWS_TEST_PACKAGES)
 	tools/packaging/check_windows_imports.sh build-windows/zorbin-*-windows-x64.zip build-windows/tests/*/*.exe build-windows/tests/e2e/wine/*.exe
 	ctest --preset windows -j $(JOBS)
+
+# The engine's and the view's tests as WebAssembly, each run under Node, named as on Linux.
+web-test:
+	@tools/setup/install-deps.sh $(WEB_TEST_PACKAGES)
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+	ctest --preset web -j $(JOBS)
 
 format:
 	cmake --build --preset default --target format
