@@ -1,8 +1,6 @@
 // The table played from the keyboard in the real program: keys go where a person's keys go (to
 // the focused widget), and a key on a card or the pile does what a click there does.
-#include "tests/ui/known_deck.h"
-#include "tests/ui/modal_answerer.h"
-#include "tests/ui/window_fixture.h"
+#include "tests/ui/known_deck_game.h"
 #include "ui/focus_ring.h"
 #include "ui/fonts.h"
 
@@ -15,14 +13,9 @@ using namespace zorbin;
 
 Q_DECLARE_METATYPE(zorbin::Label)
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public QObject, public test::KnownDeckGame {
     Q_OBJECT
 private:
-    std::unique_ptr<test::ScriptedProgram> played;
-    std::unique_ptr<ModalAnswerer> answerer;
-
-    Module1& state() const { return played->state; }
-    ui::FrmTable& window() const { return played->window; }
     QWidget* focused() const { return QApplication::focusWidget(); }
     ui::TableLabel* at(Label label) const { return window().label(label); }
 
@@ -38,11 +31,6 @@ private:
             key(combination.key(), combination.keyboardModifiers());
         }
     }
-    bool settle() {
-        return QTest::qWaitFor(
-            [this] { return state().cpuTurn == 0 && (state().turn == 0 || state().gameOn == 0); },
-            10000);
-    }
     void dealByKeys() {
         window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window()));
@@ -51,34 +39,12 @@ private:
         QVERIFY(settle());
         QCOMPARE(state().topCard, CardId{30}); // the yellow 0
     }
-    // The record at the first computer pause after `act`: the human's move done, no other.
-    std::optional<Module1> firstComputerPause(const std::function<void()>& act) {
-        std::optional<Module1> seen;
-        QTimer probe;
-        connect(&probe, &QTimer::timeout, [&] {
-            if (!seen && state().cpuTurn == 1)
-                seen = state();
-        });
-        probe.start(1);
-        act();
-        if (!QTest::qWaitFor([&] { return seen.has_value(); }, 5000))
-            return std::nullopt;
-        return seen;
-    }
     bool ringShows() const { return window().findChild<ui::FocusRing*>()->isVisible(); }
 
 private slots:
     void initTestCase() { ui::installApplicationFont(); }
-    void init() {
-        played = std::make_unique<test::ScriptedProgram>(99);
-        played->random.scriptDeck(test::knownDeck());
-        answerer = std::make_unique<ModalAnswerer>();
-        test::showExposed(window());
-    }
-    void cleanup() {
-        answerer.reset();
-        played.reset();
-    }
+    void init() { openGame(); }
+    void cleanup() { closeGame(); }
 
     // After Alt+S the table holds the keyboard; from there, these keys leave the focus here.
     void keysMoveTheFocus_data() {

@@ -1,9 +1,7 @@
 // A game in the real program: the menu, the card rows and the pile clicked as a person would,
 // with a scripted deck and a short pause. Each case deals a game of its own.
 #include "tests/support/fake_table.h"
-#include "tests/ui/known_deck.h"
-#include "tests/ui/modal_answerer.h"
-#include "tests/ui/window_fixture.h"
+#include "tests/ui/known_deck_game.h"
 #include "ui/fonts.h"
 
 #include <QMenuBar>
@@ -14,15 +12,9 @@
 
 using namespace zorbin;
 
-class PlayTest : public QObject {
+class PlayTest : public QObject, public test::KnownDeckGame {
     Q_OBJECT
 private:
-    std::unique_ptr<test::ScriptedProgram> played;
-    // Answers every box the game opens, computer players' questions and messages included.
-    std::unique_ptr<ModalAnswerer> answerer;
-
-    Module1& state() const { return played->state; }
-    ui::FrmTable& window() const { return played->window; }
     ui::TableLabel* slot(int seat, int index) const { return window().label({rowOf(seat), index}); }
 
     void clickMenuStart() {
@@ -32,27 +24,6 @@ private:
     }
 
     // Waits until the computer players have handed the turn back (or the game is over).
-    bool settle() {
-        return QTest::qWaitFor(
-            [this] { return state().cpuTurn == 0 && (state().turn == 0 || state().gameOn == 0); },
-            10000);
-    }
-
-    // Runs the click and returns the record as it stands at the first computer pause: the
-    // human's action done, no computer move made yet. None if no pause came.
-    std::optional<Module1> firstComputerPause(const std::function<void()>& click) {
-        std::optional<Module1> seen;
-        QTimer probe;
-        connect(&probe, &QTimer::timeout, [&] {
-            if (!seen && state().cpuTurn == 1)
-                seen = state();
-        });
-        probe.start(1);
-        click();
-        if (!QTest::qWaitFor([&] { return seen.has_value(); }, 5000))
-            return std::nullopt;
-        return seen;
-    }
 
     // Deals the known deck; the computers' round is over when it returns.
     void deal() {
@@ -64,16 +35,8 @@ private:
 
 private slots:
     void initTestCase() { ui::installApplicationFont(); }
-    void init() {
-        played = std::make_unique<test::ScriptedProgram>(99);
-        played->random.scriptDeck(test::knownDeck());
-        answerer = std::make_unique<ModalAnswerer>();
-        test::showExposed(window());
-    }
-    void cleanup() {
-        answerer.reset();
-        played.reset();
-    }
+    void init() { openGame(); }
+    void cleanup() { closeGame(); }
 
     void startDealsTheKnownDeck() {
         const auto atFirstPause = firstComputerPause([this] { clickMenuStart(); });
