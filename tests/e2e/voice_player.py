@@ -13,6 +13,8 @@ QUIET = 1.2
 # Orca says a focused card's or button's name first, then its role. Once the name has sounded
 # this long the player knows it and presses on, cutting the rest, as a practised listener does.
 NAME_HEARD = 1.0
+# On a loaded machine Orca may take this long to answer a key: silence before it proves nothing.
+ANSWER = 4.0
 # Orca's echo of a key the player pressed: "tab", "left shift", "return".
 KEY_ECHO = re.compile(r"^[a-z][a-z _]*$")
 # The longest one key's speech may take: a whole round's sentence in a slow voice.
@@ -116,7 +118,7 @@ class Player:
 
     def name_heard(self, since, most=SPEAKING):
         """Until something said after `since`, not the key's echo, has sounded NAME_HEARD, or
-        the speech has ended."""
+        the speech has ended, ANSWER after the key at the soonest."""
         end = time.monotonic() + most
         while time.monotonic() < end:
             self.check()
@@ -126,8 +128,8 @@ class Player:
             if named and (named[0].ended is not None or time.time() - named[0].begun >= NAME_HEARD):
                 return
             now = time.monotonic()
-            if (now - self.speech.changed >= QUIET and now - self.orca.last >= QUIET and
-                    self.speech.idle()):
+            if (time.time() - since >= ANSWER and now - self.speech.changed >= QUIET and
+                    now - self.orca.last >= QUIET and self.speech.idle()):
                 return
             time.sleep(0.05)
 
