@@ -14,11 +14,16 @@ WINDOWS_TEST_PACKAGES := wine wine64 fonts-ipafont-gothic unzip
 # The engine and the view built for WebAssembly with emscripten, GoogleTest from its sources as
 # for Windows; the tests run under Node, which emscripten depends on.
 WEB_TEST_PACKAGES := cmake make emscripten googletest
+# The site: the program for the browser, IPA P Gothic cut down to the game's glyphs by
+# fontTools (woff2 needs Brotli), the icons drawn by the native build's own icon code, a zip.
+# Its end-to-end tests drive Debian's headless Chromium through Selenium.
+WEB_PACKAGES := $(BUILD_PACKAGES) emscripten python3-fonttools python3-brotli zip
+WEB_E2E_PACKAGES := chromium chromium-driver python3-selenium
 JOBS := $(shell nproc)
 PREFIX ?= /usr/local
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test deps build install package windows windows-test web-test format clean
+.PHONY: run test deps build install package windows windows-test web web-test format clean
 
 build:
 	@tools/setup/install-deps.sh $(BUILD_PACKAGES)
@@ -77,9 +82,20 @@ windows-test: windows
 	ctest --preset windows -j $(JOBS)
 
 # The engine's and the view's tests as WebAssembly, each run under Node, named as on Linux.
-web-test:
-	@tools/setup/install-deps.sh $(WEB_TEST_PACKAGES)
-	cmake --preset web
+# build-web/site/, a static site for any web server, and build-web/zorbin-<version>-web.zip of
+# it, the same to the byte from one commit, its dates SOURCE_DATE_EPOCH's as in the package.
+web: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
+web:
+	@tools/setup/install-deps.sh $(WEB_PACKAGES) $(WEB_TEST_PACKAGES)
+	cmake --preset default
+	cmake --build --preset default --target render_icon -j $(JOBS)
+	cmake --preset web -DZORBIN_RENDER_ICON=$(CURDIR)/build/packaging/render_icon
+	cmake --build --preset web --target web_site -j $(JOBS)
+
+# The web tests: the engine's and the view's as WebAssembly under Node, and the site played in
+# headless Chromium.
+web-test: web
+	@tools/setup/install-deps.sh $(WEB_TEST_PACKAGES) $(WEB_E2E_PACKAGES)
 	cmake --build --preset web -j $(JOBS)
 	ctest --preset web -j $(JOBS)
 
@@ -87,4 +103,4 @@ format:
 	cmake --build --preset default --target format
 
 clean:
-	rm -rf build build-ci build-asan build-fuzz build-package
+	rm -rf build build-ci build-asan build-fuzz build-package build-web

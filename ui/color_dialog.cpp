@@ -14,8 +14,7 @@ namespace zorbin::ui {
 ColorDialog::ColorDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("Color"));
     setWindowTitle(QString::fromUtf8(view::text::kColorTitle));
-    // The title is only "Color": a reader says this as well.
-    setAccessibleDescription(QStringLiteral("次に出す色を選んでください"));
+    setAccessibleDescription(QString::fromUtf8(view::text::kColorDescription));
     setWindowIcon(colourDialogIcon());
     setFixedDialogFrame(
         *this, {layout::px(layout::kColorClientWidth), layout::px(layout::kColorClientHeight)});

@@ -43,7 +43,7 @@ FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner) {
     const QSize iconSize(32, 32);
     picIcon->setPixmap(programIcon().pixmap(iconSize, devicePixelRatioF()));
     picIcon->setGeometry(QRect(layout::toQRect(layout::kPicIcon).topLeft(), iconSize));
-    picIcon->setAccessibleName(QStringLiteral("Zorbin のアイコン"));
+    picIcon->setAccessibleName(QString::fromUtf8(view::text::kIconName));
 
     lblTitle = makeLabel(this, "lblTitle", layout::kLblTitle, "ｱﾌﾟﾘｹｰｼｮﾝ ﾀｲﾄﾙ", true);
     lblVersion = makeLabel(this, "lblVersion", layout::kLblVersion, "ﾊﾞｰｼﾞｮﾝ", false);

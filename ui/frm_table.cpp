@@ -54,7 +54,7 @@ FrmTable::FrmTable(QWidget* parent)
 }
 
 void FrmTable::buildMenu() {
-    menuBar()->setAccessibleName(QStringLiteral("メニュー"));
+    menuBar()->setAccessibleName(QString::fromUtf8(view::text::kMenuName));
     startAction = menuBar()->addAction(QString::fromUtf8(view::text::kMnuStart));
     startAction->setObjectName(QStringLiteral("mnuStart"));
     helpMenu = menuBar()->addMenu(QString::fromUtf8(view::text::kMnuHelp));
@@ -106,7 +106,7 @@ TableLabel* FrmTable::makeLabel(const view::LabelEntry& entry) {
 void FrmTable::buildTable() {
     client = new TableArea(this);
     client->setObjectName(QStringLiteral("frmTableClient"));
-    client->setAccessibleName(QStringLiteral("テーブル"));
+    client->setAccessibleName(QString::fromUtf8(view::text::kTableName));
     client->setAutoFillBackground(true);
     // The table itself holds the keyboard while no label does, at start and after a deal.
     client->setFocusPolicy(Qt::StrongFocus);

@@ -11,6 +11,14 @@ inline constexpr const char* kOk = "OK";
 inline constexpr const char* kYes = "はい(&Y)";
 inline constexpr const char* kNo = "いいえ(&N)";
 inline constexpr const char* kColorTitle = "Color";
+// The title is only "Color": a reader says this as well.
+inline constexpr const char* kColorDescription = "次に出す色を選んでください";
+// What a screen reader calls the window's parts that show no text.
+inline constexpr const char* kMenuName = "メニュー";
+inline constexpr const char* kTableName = "テーブル";
+inline constexpr const char* kIconName = "Zorbin のアイコン";
+// A dialog's close box, where the page draws the title bar itself.
+inline constexpr const char* kClose = "閉じる";
 
 inline constexpr const char* kAboutCaptionBeforeLoad = "ﾊﾞｰｼﾞｮﾝ情報";
 inline constexpr const char* kAboutCaptionSuffix = "のﾊﾞｰｼﾞｮﾝ情報";

@@ -1,0 +1,494 @@
+// The page around Zorbin's WebAssembly: it draws the window the program describes, hands the
+// program the player's clicks and keys as events, and shows the dialogs it asks for. The
+// program owns every text, position and rule; this script only turns them into elements.
+"use strict";
+
+(() => {
+  const MENU_HEIGHT = 20; // the menu bar, in logical pixels at scale 1
+  const MARGIN = 8; // the least surround the page keeps about the window
+  const Kind = { Start: 1, About: 2, Card: 3, Yama: 4, Key: 5, Answer: 6 };
+  const Key = { Tab: 0, BackTab: 1, Left: 2, Right: 3, Home: 4, End: 5, Enter: 6, Space: 7 };
+  const ARROWS = { ArrowLeft: Key.Left, ArrowRight: Key.Right, Home: Key.Home, End: Key.End };
+
+  const windowElement = document.getElementById("window");
+  const menubar = document.getElementById("menubar");
+  const table = document.getElementById("table");
+  const voice = document.getElementById("voice");
+
+  let size = { width: 0, height: 0 }; // the table's client area in logical pixels
+  let texts = null; // the dialogs' texts and layouts, from the program
+  const labels = []; // by their place in the program's label table
+  let focused = -1; // the table's own focus: a label, or -1 for the table itself
+  let scale = 1;
+
+  // --- Events, waited on by the program -------------------------------------------------------
+  // The program takes one event at a time; what comes while it works waits here, in order.
+  const queue = [];
+  let wake = null;
+  function post(kind, value = 0) {
+    queue.push([kind, value | 0]);
+    if (wake) wake();
+  }
+  function nextEvent(milliseconds) {
+    if (queue.length) return Promise.resolve(queue.shift());
+    return new Promise((resolve) => {
+      const timer = milliseconds >= 0 ? setTimeout(() => { wake = null; resolve(null); },
+                                                   milliseconds) : 0;
+      wake = () => { wake = null; clearTimeout(timer); resolve(queue.shift()); };
+    });
+  }
+
+  // --- Scale ----------------------------------------------------------------------------------
+  // The window scales as a whole to fit the page, each edge on a whole device pixel, as the
+  // desktop windows are laid out at any pixel ratio.
+  function snapped(value) {
+    const ratio = window.devicePixelRatio || 1;
+    return Math.round(value * scale * ratio) / ratio;
+  }
+  function placeRect(element, left, top, width, height) {
+    const x = snapped(left), y = snapped(top);
+    element.style.left = `${x}px`;
+    element.style.top = `${y}px`;
+    element.style.width = `${snapped(left + width) - x}px`;
+    element.style.height = `${snapped(top + height) - y}px`;
+  }
+  function fit() {
+    if (!size.width) return;
+    const ratio = window.devicePixelRatio || 1;
+    const room = document.documentElement;
+    const wide = room.clientWidth - 2 * MARGIN;
+    const high = room.clientHeight - 2 * MARGIN;
+    scale = Math.max(0.2, Math.min(wide / size.width, high / (size.height + MENU_HEIGHT)));
+    const root = document.documentElement.style;
+    root.setProperty("--scale", String(scale));
+    root.setProperty("--line", `${Math.max(1, Math.round(scale * ratio)) / ratio}px`);
+    const width = snapped(size.width);
+    const height = snapped(size.height + MENU_HEIGHT);
+    windowElement.style.width = `${width}px`;
+    windowElement.style.height = `${height}px`;
+    windowElement.style.left = `${Math.round(((room.clientWidth - width) / 2) * ratio) / ratio}px`;
+    windowElement.style.top = `${Math.round(((room.clientHeight - height) / 2) * ratio) / ratio}px`;
+    menubar.style.height = `${snapped(MENU_HEIGHT)}px`;
+    placeRect(table, 0, MENU_HEIGHT, size.width, size.height);
+    table.style.left = "0px";
+    table.style.top = `${snapped(MENU_HEIGHT)}px`;
+    for (const label of labels) placeRect(label.element, ...label.rect);
+    if (openDialog) openDialog.fit();
+  }
+  window.addEventListener("resize", fit);
+
+  // --- The window -----------------------------------------------------------------------------
+  const colour = (packed) => `#${packed.toString(16).padStart(6, "0")}`;
+  // "ｽﾀｰﾄ(&S)": the text with its access key underlined, and the key.
+  function mnemonic(element, text) {
+    const at = text.indexOf("&");
+    const key = at >= 0 ? text[at + 1] : "";
+    element.textContent = "";
+    if (at < 0) {
+      element.textContent = text;
+      return key;
+    }
+    const underlined = document.createElement("u");
+    underlined.textContent = key;
+    element.append(text.slice(0, at), underlined, text.slice(at + 2));
+    element.setAttribute("aria-keyshortcuts", `Alt+${key}`);
+    return key.toLowerCase();
+  }
+
+  let helpMenu = null;
+  const menuKeys = {};
+  function makeWindow(description) {
+    size = { width: description.width, height: description.height };
+    menubar.setAttribute("aria-label", description.menuName);
+    table.setAttribute("aria-label", description.tableName);
+    table.style.background = colour(description.back);
+
+    const start = menuItem(description.start, () => post(Kind.Start));
+    const help = menuItem(description.help, () => toggleHelp());
+    help.setAttribute("aria-haspopup", "menu");
+    help.setAttribute("aria-expanded", "false");
+    helpMenu = document.createElement("div");
+    helpMenu.id = "help-menu";
+    helpMenu.setAttribute("role", "menu");
+    helpMenu.hidden = true;
+    const about = menuItem(description.about, () => { closeHelp(); post(Kind.About); });
+    helpMenu.append(about);
+    help.setAttribute("aria-controls", helpMenu.id);
+    menubar.append(start, help, helpMenu);
+    menuKeys[start.dataset.key] = () => post(Kind.Start);
+    menuKeys[help.dataset.key] = () => openHelp(true);
+    helpMenu.dataset.key = about.dataset.key;
+    helpMenu.action = () => { closeHelp(); post(Kind.About); };
+    helpMenu.opener = help;
+  }
+  function menuItem(text, action) {
+    const item = document.createElement("div");
+    item.setAttribute("role", "menuitem");
+    item.tabIndex = -1;
+    item.dataset.key = mnemonic(item, text);
+    item.addEventListener("click", (event) => { event.stopPropagation(); action(); });
+    return item;
+  }
+  function openHelp(byKey) {
+    helpMenu.hidden = false;
+    helpMenu.opener.setAttribute("aria-expanded", "true");
+    helpMenu.opener.classList.add("open");
+    if (byKey) helpMenu.firstChild.focus();
+  }
+  function closeHelp() {
+    if (helpMenu.hidden) return;
+    const hadFocus = helpMenu.contains(document.activeElement);
+    helpMenu.hidden = true;
+    helpMenu.opener.setAttribute("aria-expanded", "false");
+    helpMenu.opener.classList.remove("open");
+    if (hadFocus) restoreFocus();
+  }
+  function toggleHelp() {
+    if (helpMenu.hidden) openHelp(false);
+    else closeHelp();
+  }
+  document.addEventListener("pointerdown", (event) => {
+    if (helpMenu && !menubar.contains(event.target)) closeHelp();
+  });
+
+  function makeLabel(at, look) {
+    // The labels a player presses are buttons; the discard top takes the focus for its
+    // description; the rest are text a reader meets in order.
+    const element = document.createElement(look.pressable ? "button" : "div");
+    element.className = "label";
+    element.dataset.element = look.element;
+    element.dataset.index = String(look.index);
+    if (look.pressable) element.type = "button";
+    if (look.pressable || look.element === "ba") element.tabIndex = -1;
+    if (look.element === "ba") element.setAttribute("role", "group");
+    if (look.border) element.classList.add("framed");
+    if (look.alignRight) element.classList.add("right");
+    if (look.underline) element.classList.add("underlined");
+    element.style.fontSize = `calc(var(--scale) * ${(look.points * 4) / 3}px)`;
+    element.style.background = colour(look.back);
+    element.style.color = look.textKind === 0 ? colour(look.text)
+                        : look.textKind === 1 ? "ButtonText" : "CanvasText";
+    const caption = document.createElement("span");
+    caption.className = "caption";
+    caption.setAttribute("aria-hidden", "true");
+    caption.textContent = look.caption;
+    element.append(caption);
+    let reader = null;
+    if (!look.pressable && look.element !== "ba") {
+      reader = document.createElement("span");
+      reader.className = "reader-only";
+      element.append(reader);
+    }
+    element.hidden = !look.visible;
+    labels[at] = { element, caption, reader, look,
+                   rect: [look.left, look.top, look.width, look.height] };
+    table.append(element);
+  }
+
+  function named(at, name) {
+    const label = labels[at];
+    if (label.reader) label.reader.textContent = name;
+    else label.element.setAttribute("aria-label", name);
+  }
+
+  // --- The table's focus ----------------------------------------------------------------------
+  // The program moves the table's focus; the page follows it while the keyboard is on the
+  // table, and leaves a dialog or the menu with the focus they have.
+  function keyboardOnTable() {
+    const active = document.activeElement;
+    return !openDialog && (!active || active === document.body || table.contains(active));
+  }
+  function restoreFocus() {
+    const label = labels[focused];
+    (label && !label.element.hidden ? label.element : table).focus({ preventScroll: true });
+  }
+  function focus(at) {
+    focused = at;
+    if (keyboardOnTable()) restoreFocus();
+  }
+
+  // --- Pointer and keys -----------------------------------------------------------------------
+  // A click is a press and a release on the same label, as on the desktop; a tap is the same.
+  // The press keeps the keyboard's focus where it was, so that a mouse player never sees it.
+  let pressed = null;
+  const pressable = (target) => target instanceof Element ? target.closest("button.label") : null;
+  function click(element) {
+    if (element.dataset.element === "yama") post(Kind.Yama);
+    else post(Kind.Card, Number(element.dataset.index));
+  }
+  table.addEventListener("pointerdown", (event) => {
+    event.preventDefault();
+    pressed = event.isPrimary && event.button === 0 ? { id: event.pointerId,
+                                                        on: pressable(event.target) } : null;
+  });
+  table.addEventListener("pointerup", (event) => {
+    const was = pressed;
+    pressed = null;
+    if (!was || was.id !== event.pointerId || !was.on) return;
+    if (pressable(document.elementFromPoint(event.clientX, event.clientY)) === was.on)
+      click(was.on);
+  });
+  table.addEventListener("pointercancel", () => { pressed = null; });
+  // A screen reader's Press arrives as a click with no pointer behind it.
+  table.addEventListener("click", (event) => {
+    const on = pressable(event.target);
+    if (on && event.detail === 0) click(on);
+  });
+
+  document.addEventListener("keydown", (event) => {
+    if (openDialog) {
+      openDialog.key(event);
+      return;
+    }
+    const plain = !event.ctrlKey && !event.metaKey;
+    if (event.altKey && plain && menuKeys[event.code.replace("Key", "").toLowerCase()]) {
+      event.preventDefault();
+      closeHelp();
+      menuKeys[event.code.replace("Key", "").toLowerCase()]();
+      return;
+    }
+    if (helpMenu && !helpMenu.hidden && helpMenu.contains(document.activeElement)) {
+      event.preventDefault();
+      if (event.key === "Escape" || event.key === "Tab") closeHelp();
+      else if (event.key === "Enter" || event.key === " " ||
+               event.code.replace("Key", "").toLowerCase() === helpMenu.dataset.key)
+        helpMenu.action();
+      return;
+    }
+    if (!plain || event.altKey || !keyboardOnTable()) return;
+    let key = ARROWS[event.key];
+    if (event.key === "Tab") key = event.shiftKey ? Key.BackTab : Key.Tab;
+    else if (event.key === "Enter") key = Key.Enter;
+    else if (event.key === " ") key = Key.Space;
+    if (key === undefined) return;
+    event.preventDefault();
+    if (!event.repeat || key < Key.Enter) post(Kind.Key, key);
+  });
+  // Space on a button clicks it on release; the table has already taken the key.
+  document.addEventListener("keyup", (event) => {
+    if (!openDialog && event.key === " " && keyboardOnTable()) event.preventDefault();
+  });
+
+  // --- Dialogs --------------------------------------------------------------------------------
+  // Each is a modal <dialog>, which makes everything under it inert: a click there does
+  // nothing, and a reader meets only the dialog. Its answer goes to the program as an event.
+  let openDialog = null;
+  function dialog({ role, title, name, width, height, closeBox }) {
+    const element = document.createElement("dialog");
+    element.className = "box";
+    element.setAttribute("role", role);
+    element.setAttribute("aria-modal", "true");
+    const bar = document.createElement("div");
+    bar.className = "title";
+    const heading = document.createElement("span");
+    heading.textContent = title;
+    heading.id = `title-${Date.now()}`;
+    bar.append(heading);
+    if (closeBox) {
+      const close = document.createElement("button");
+      close.type = "button";
+      close.className = "close";
+      close.textContent = "×";
+      close.setAttribute("aria-label", texts.close);
+      close.addEventListener("click", () => finish(closeBox.answer));
+      bar.append(close);
+    }
+    const client = document.createElement("div");
+    client.className = "client";
+    element.append(bar, client);
+    if (name) element.setAttribute("aria-label", name);
+    else element.setAttribute("aria-labelledby", heading.id);
+
+    const state = {
+      element, client,
+      fit() {
+        // Laid out at scale 1 in logical pixels, then snapped as the table is.
+        client.style.width = `${snapped(width)}px`;
+        if (height) client.style.height = `${snapped(height)}px`;
+        for (const [child, rect] of state.placed) placeRect(child, ...rect);
+        const box = element.getBoundingClientRect();
+        const over = table.getBoundingClientRect();
+        const ratio = window.devicePixelRatio || 1;
+        const left = Math.max(0, over.left + (over.width - box.width) / 2);
+        const top = Math.max(0, over.top + (over.height - box.height) / 2);
+        element.style.left = `${Math.round(left * ratio) / ratio}px`;
+        element.style.top = `${Math.round(top * ratio) / ratio}px`;
+      },
+      placed: [],
+      key() {},
+    };
+    function finish(answer) {
+      if (openDialog !== state) return;
+      openDialog = null;
+      element.close();
+      element.remove();
+      restoreFocus();
+      post(Kind.Answer, answer);
+    }
+    state.finish = finish;
+    // Esc closes only the boxes that have a way to close; the others keep it.
+    element.addEventListener("cancel", (event) => event.preventDefault());
+    return state;
+  }
+  function button(text, onClick) {
+    const element = document.createElement("button");
+    element.type = "button";
+    element.className = "push";
+    const key = mnemonic(element, text);
+    element.addEventListener("click", onClick);
+    return { element, key };
+  }
+  function show(state, first) {
+    openDialog = state;
+    document.body.append(state.element);
+    state.element.showModal();
+    state.fit();
+    first.focus({ preventScroll: true });
+  }
+
+  function openMessage(text, buttons, answers, defaultAt, role) {
+    const state = dialog({ role, title: texts.title, name: text, width: 0 });
+    const body = document.createElement("p");
+    body.className = "text";
+    body.textContent = text;
+    const row = document.createElement("div");
+    row.className = "buttons";
+    const made = buttons.map((label, i) => button(label, () => state.finish(answers[i])));
+    row.append(...made.map((b) => b.element));
+    state.client.append(body, row);
+    state.client.style.minWidth = `calc(var(--scale) * ${texts.messageWidth}px)`;
+    state.fit = ((fitTable) => () => {
+      state.client.style.width = "";
+      fitTable();
+    })(state.fit);
+    state.key = (event) => {
+      const letter = event.key.length === 1 ? event.key.toLowerCase() : "";
+      const chosen = made.findIndex((b) => b.key && b.key === letter);
+      if (chosen >= 0 && !event.altKey && !event.ctrlKey && !event.metaKey) {
+        event.preventDefault();
+        state.finish(answers[chosen]);
+      } else if (event.key === "Escape" && buttons.length === 1) {
+        event.preventDefault();
+        state.finish(answers[0]);
+      }
+    };
+    show(state, made[defaultAt].element);
+  }
+
+  function openColours() {
+    const state = dialog({ role: "dialog", title: texts.colourTitle, width: texts.colourWidth,
+                           height: texts.colourHeight, closeBox: { answer: 4 } });
+    state.element.setAttribute("aria-description", texts.colourDescription);
+    const buttons = [];
+    for (let i = 0; i < 4; ++i) {
+      const [left, top, width, height, back] = texts.colours.slice(i * 5, i * 5 + 5);
+      const { element } = button("", () => state.finish(i));
+      element.classList.add("colour");
+      element.style.background = colour(back);
+      element.setAttribute("aria-label", texts.colourNames[i]);
+      state.client.append(element);
+      state.placed.push([element, [left, top, width, height]]);
+      buttons.push(element);
+    }
+    show(state, buttons[0]);
+  }
+
+  function openAbout() {
+    const state = dialog({ role: "dialog", title: texts.aboutTitle, width: texts.aboutWidth,
+                           height: texts.aboutHeight, closeBox: { answer: 0 } });
+    const rect = (i) => texts.aboutRects.slice(i * 4, i * 4 + 4);
+    const icon = document.createElement("img");
+    icon.src = "icon.svg";
+    icon.alt = texts.iconName;
+    const [iconLeft, iconTop] = rect(0);
+    state.placed.push([icon, [iconLeft, iconTop, 32, 32]]);
+    const text = (content, at, black) => {
+      const element = document.createElement("div");
+      element.className = black ? "about-text black" : "about-text";
+      element.textContent = content;
+      state.placed.push([element, rect(at)]);
+      return element;
+    };
+    const etched = document.createElement("div");
+    etched.className = "etched";
+    state.placed.push([etched, rect(6)]);
+    const ok = button(texts.ok, () => state.finish(0)).element;
+    state.placed.push([ok, rect(5)]);
+    state.client.append(icon, text(texts.title, 1, true), text(texts.version, 2, false),
+                        text(texts.description.replaceAll("\r\n", "\n"), 3, true),
+                        text(texts.disclaimer, 4, true), etched, ok);
+    state.key = (event) => {
+      if (event.key === "Escape") {
+        event.preventDefault();
+        state.finish(0);
+      }
+    };
+    show(state, ok);
+  }
+
+  // --- What the program calls -----------------------------------------------------------------
+  let keyed = false;
+  const page = {
+    window: makeWindow,
+    label: makeLabel,
+    dialogs(description) {
+      texts = description;
+      built();
+    },
+    caption(at, text) { labels[at].caption.textContent = text; },
+    back(at, packed) { labels[at].element.style.background = colour(packed); },
+    text(at, packed) { labels[at].element.style.color = colour(packed); },
+    visible(at, shown) {
+      const element = labels[at].element;
+      element.hidden = !shown;
+      if (!shown && element === document.activeElement) table.focus({ preventScroll: true });
+    },
+    name: named,
+    description(at, text) { labels[at].element.setAttribute("aria-description", text); },
+    focus,
+    showFocus() {
+      if (!keyed) table.classList.add("keyed");
+      keyed = true;
+    },
+    say(sentence) { voice.textContent = sentence; },
+    busy(on) { document.documentElement.classList.toggle("busy", on); },
+    openMessage(text) { openMessage(text, [texts.ok], [0], 0, "alertdialog"); },
+    openQuestion(text, yesIsDefault) {
+      openMessage(text, [texts.yes, texts.no], [0, 1], yesIsDefault ? 0 : 1, "alertdialog");
+    },
+    openColours,
+    openAbout,
+    nextEvent,
+  };
+
+  // --- Start ----------------------------------------------------------------------------------
+  // The table shows once the program has built it in its own face, so that its first frame is
+  // the finished window.
+  function notice() {
+    document.getElementById("notice").hidden = false;
+  }
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+    notice();
+    return;
+  }
+  const face = document.fonts ? document.fonts.load(`12px "Zorbin Gothic"`, "場") : null;
+  let built = null;
+  const madeByProgram = new Promise((resolve) => { built = resolve; });
+  const script = document.createElement("script");
+  script.src = "zorbin.js";
+  script.onload = () => {
+    createZorbin({ page }).catch(notice);
+    Promise.all([Promise.resolve(face).catch(() => {}), madeByProgram]).then(() => {
+      fit();
+      windowElement.hidden = false;
+      table.focus({ preventScroll: true });
+      requestAnimationFrame(() => performance.mark("zorbin-table-shown"));
+    });
+  };
+  script.onerror = notice;
+  document.body.append(script);
+
+  if ("serviceWorker" in navigator && location.protocol !== "file:")
+    window.addEventListener("load", () => navigator.serviceWorker.register("sw.js")
+                                                 .catch(() => {}));
+})();
