@@ -3,13 +3,14 @@
 #include "engine/game.h"
 #include "engine/module1.h"
 #include "engine/random_source.h"
+#include "web/page.h"
 #include "web/web_table.h"
 
 int main() {
     using namespace zorbin;
     static Module1 state;
     static ClockRandom random;
-    static web::WebTable table;
+    static web::WebTable table(web::page::pauseMilliseconds());
     static Game game(state, table, random);
     table.open();
     table.setHandlers({.start = [] { game.mnuStartClick(); },

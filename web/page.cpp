@@ -73,6 +73,7 @@ EM_JS(void, jsQuestion, (const char* text, int length, int yesIsDefault), {
     Module.page.openQuestion(UTF8ToString(text, length), !!yesIsDefault);
 });
 EM_JS(void, jsColours, (), { Module.page.openColours(); });
+EM_JS(int, jsPause, (), { return Module.page.pauseMilliseconds(); });
 EM_JS(void, jsAbout, (), { Module.page.openAbout(); });
 EM_ASYNC_JS(int, jsNextEvent, (double milliseconds, int* event), {
     const next = await Module.page.nextEvent(milliseconds);
@@ -200,6 +201,10 @@ bool nextEvent(double milliseconds, Event& event) {
     const bool got = jsNextEvent(milliseconds, raw) != 0;
     event = {static_cast<EventKind>(raw[0]), raw[1]};
     return got;
+}
+
+int pauseMilliseconds() {
+    return jsPause();
 }
 
 double now() {

@@ -46,6 +46,9 @@ void openAbout();
 // Waits, without using the processor, for the page's next event, at most `milliseconds`
 // (for ever when negative); false when the time ran out first.
 bool nextEvent(double milliseconds, Event& event);
+// The computer players' pause in milliseconds: one second, or less where the page's address
+// asks for it (?pause=100), as the end-to-end tests do to play many games.
+int pauseMilliseconds();
 // Milliseconds of a steady clock.
 double now();
 

@@ -459,6 +459,11 @@
     openColours,
     openAbout,
     nextEvent,
+    pauseMilliseconds() {
+      const asked = new URLSearchParams(location.search).get("pause");
+      const value = asked === null ? NaN : Number(asked);
+      return Number.isInteger(value) && value >= 0 && value <= 1000 ? value : 1000;
+    },
   };
 
   // --- Start ----------------------------------------------------------------------------------
