@@ -116,8 +116,12 @@ void buildDialogs() {
     const Rect line{grey.from.x, grey.from.y, grey.to.x - grey.from.x,
                     white.from.y + white.width - grey.from.y};
     int about[7 * 4];
-    const Rect rects[] = {layout::kPicIcon,       layout::kLblTitle,      layout::kLblVersion,
-                          layout::kLblDescription, layout::kLblDisclaimer, layout::kCmdOK,
+    const Rect rects[] = {layout::kPicIcon,
+                          layout::kLblTitle,
+                          layout::kLblVersion,
+                          layout::kLblDescription,
+                          layout::kLblDisclaimer,
+                          layout::kCmdOK,
                           line};
     for (int i = 0; i < 7; ++i)
         putRect(about + i * 4, rects[i]);
@@ -125,10 +129,11 @@ void buildDialogs() {
     const std::string version = std::string(text::kVersionPrefix) + zorbin::version::kText;
     jsDialogs(text::kTitle, text::kOk, text::kYes, text::kNo, text::kColorTitle,
               text::kColorDescription, text::kClose, colours, layout::kColourNames,
-              aboutTitle.c_str(), text::kIconName, version.c_str(), text::kDescription, text::kDisclaimer, about,
-              layout::px(layout::kAboutClientWidth), layout::px(layout::kAboutClientHeight),
-              layout::px(layout::kColorClientWidth), layout::px(layout::kColorClientHeight),
-              layout::px(layout::kMessageMinWidth), layout::kDefaultPoints);
+              aboutTitle.c_str(), text::kIconName, version.c_str(), text::kDescription,
+              text::kDisclaimer, about, layout::px(layout::kAboutClientWidth),
+              layout::px(layout::kAboutClientHeight), layout::px(layout::kColorClientWidth),
+              layout::px(layout::kColorClientHeight), layout::px(layout::kMessageMinWidth),
+              layout::kDefaultPoints);
 }
 
 } // namespace

@@ -27,8 +27,8 @@ void WebTable::open() {
 }
 
 void WebTable::rename(std::size_t position) {
-    std::string name = view::readerName(view::kLabelEntries[position], captions[position],
-                                        shownCards[position]);
+    std::string name =
+        view::readerName(view::kLabelEntries[position], captions[position], shownCards[position]);
     if (name == names[position])
         return;
     names[position] = std::move(name);
