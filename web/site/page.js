@@ -479,19 +479,17 @@
   const face = document.fonts ? document.fonts.load(`12px "Zorbin Gothic"`, "場") : null;
   let built = null;
   const madeByProgram = new Promise((resolve) => { built = resolve; });
-  const script = document.createElement("script");
-  script.src = "zorbin.js";
-  script.onload = () => {
-    createZorbin({ page }).catch(notice);
-    Promise.all([Promise.resolve(face).catch(() => {}), madeByProgram]).then(() => {
-      fit();
-      windowElement.hidden = false;
-      table.focus({ preventScroll: true });
-      requestAnimationFrame(() => performance.mark("zorbin-table-shown"));
-    });
-  };
-  script.onerror = notice;
-  document.body.append(script);
+  if (typeof createZorbin !== "function") {
+    notice();
+    return;
+  }
+  createZorbin({ page }).catch(notice);
+  Promise.all([Promise.resolve(face).catch(() => {}), madeByProgram]).then(() => {
+    fit();
+    windowElement.hidden = false;
+    table.focus({ preventScroll: true });
+    requestAnimationFrame(() => performance.mark("zorbin-table-shown"));
+  });
 
   if ("serviceWorker" in navigator && location.protocol !== "file:")
     window.addEventListener("load", () => navigator.serviceWorker.register("sw.js")
