@@ -208,31 +208,16 @@
   }
 
   // --- Pointer and keys -----------------------------------------------------------------------
-  // A click is a press and a release on the same label, as on the desktop; a tap is the same.
-  // The press keeps the keyboard's focus where it was, so that a mouse player never sees it.
-  let pressed = null;
+  // A click is the browser's: a press and a release on the same label, by mouse, pen or touch
+  // alike, or a screen reader's Press; one click, one event. The press keeps the keyboard's
+  // focus where it was, so that a mouse player never sees it, and selects nothing.
   const pressable = (target) => target instanceof Element ? target.closest("button.label") : null;
-  function click(element) {
-    if (element.dataset.element === "yama") post(Kind.Yama);
-    else post(Kind.Card, Number(element.dataset.index));
-  }
-  table.addEventListener("pointerdown", (event) => {
-    event.preventDefault();
-    pressed = event.isPrimary && event.button === 0 ? { id: event.pointerId,
-                                                        on: pressable(event.target) } : null;
-  });
-  table.addEventListener("pointerup", (event) => {
-    const was = pressed;
-    pressed = null;
-    if (!was || was.id !== event.pointerId || !was.on) return;
-    if (pressable(document.elementFromPoint(event.clientX, event.clientY)) === was.on)
-      click(was.on);
-  });
-  table.addEventListener("pointercancel", () => { pressed = null; });
-  // A screen reader's Press arrives as a click with no pointer behind it.
+  table.addEventListener("pointerdown", (event) => event.preventDefault());
   table.addEventListener("click", (event) => {
     const on = pressable(event.target);
-    if (on && event.detail === 0) click(on);
+    if (!on) return;
+    if (on.dataset.element === "yama") post(Kind.Yama);
+    else post(Kind.Card, Number(on.dataset.index));
   });
 
   document.addEventListener("keydown", (event) => {
@@ -303,7 +288,7 @@
       element, client,
       fit() {
         // Laid out at scale 1 in logical pixels, then snapped as the table is.
-        client.style.width = `${snapped(width)}px`;
+        client.style.width = width ? `${snapped(width)}px` : "";
         if (height) client.style.height = `${snapped(height)}px`;
         for (const [child, rect] of state.placed) placeRect(child, ...rect);
         const box = element.getBoundingClientRect();
@@ -357,10 +342,6 @@
     row.append(...made.map((b) => b.element));
     state.client.append(body, row);
     state.client.style.minWidth = `calc(var(--scale) * ${texts.messageWidth}px)`;
-    state.fit = ((fitTable) => () => {
-      state.client.style.width = "";
-      fitTable();
-    })(state.fit);
     state.key = (event) => {
       const letter = event.key.length === 1 ? event.key.toLowerCase() : "";
       const chosen = made.findIndex((b) => b.key && b.key === letter);
@@ -450,7 +431,12 @@
       if (!keyed) table.classList.add("keyed");
       keyed = true;
     },
-    say(sentence) { voice.textContent = sentence; },
+    // A new node each time, so that a sentence said twice in a row is read twice.
+    say(sentence) {
+      const said = document.createElement("p");
+      said.textContent = sentence;
+      voice.replaceChildren(said);
+    },
     busy(on) { document.documentElement.classList.toggle("busy", on); },
     openMessage(text) { openMessage(text, [texts.ok], [0], 0, "alertdialog"); },
     openQuestion(text, yesIsDefault) {
