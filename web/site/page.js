@@ -130,6 +130,7 @@
     return item;
   }
   function openHelp(byKey) {
+    helpMenu.style.left = `${helpMenu.opener.offsetLeft}px`;
     helpMenu.hidden = false;
     helpMenu.opener.setAttribute("aria-expanded", "true");
     helpMenu.opener.classList.add("open");
