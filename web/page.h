@@ -11,10 +11,11 @@
 namespace zorbin::web::page {
 
 // What the page tells the program. A key is one of view::keyboard::Key.
-enum class EventKind : int { None = 0, Start, About, Card, Yama, Key, Answer };
+enum class EventKind : int { None = 0, Start, About, Card, Yama, Key, Answer, Focus };
 struct Event {
     EventKind kind = EventKind::None;
-    int value = 0; // the card's index, the key, or the answer of the dialog that closed
+    int value = 0; // the card's index, the key, the answer of the dialog that closed, or the
+                   // label the page's focus moved to
 };
 
 // Makes the window: its menu bar and every label of the table as it stands at start.

@@ -14,6 +14,23 @@ int labelNumber(std::size_t position) {
     return static_cast<int>(position);
 }
 
+// The stop a label of the page is, keeping the row's card for the other stops.
+view::keyboard::Focus stopAt(int label, view::keyboard::Focus was) {
+    if (label < 0 || label >= static_cast<int>(view::kTableLabels))
+        return was;
+    const view::LabelEntry& entry = view::kLabelEntries[static_cast<std::size_t>(label)];
+    switch (entry.row) {
+    case view::ElementRow::player1:
+        return {view::keyboard::Stop::Row, entry.index};
+    case view::ElementRow::yama:
+        return {view::keyboard::Stop::Pile, was.card};
+    case view::ElementRow::ba:
+        return {view::keyboard::Stop::Discard, was.card};
+    default:
+        return was;
+    }
+}
+
 } // namespace
 
 WebTable::WebTable(int pause) : pauseMilliseconds(pause) {}
@@ -176,6 +193,11 @@ void WebTable::handle(const page::Event& event) {
         break;
     case page::EventKind::Key:
         key(static_cast<view::keyboard::Key>(event.value));
+        break;
+    case page::EventKind::Focus:
+        // The page's focus moved without the program (a screen reader's browse mode moved
+        // it): the keys go on from where the player is.
+        focused = stopAt(event.value, focused);
         break;
     case page::EventKind::Answer: // a dialog's answer that no dialog waits for
     case page::EventKind::None:

@@ -6,7 +6,7 @@
 (() => {
   const MENU_HEIGHT = 20; // the menu bar, in logical pixels at scale 1
   const MARGIN = 8; // the least surround the page keeps about the window
-  const Kind = { Start: 1, About: 2, Card: 3, Yama: 4, Key: 5, Answer: 6 };
+  const Kind = { Start: 1, About: 2, Card: 3, Yama: 4, Key: 5, Answer: 6, Focus: 7 };
   const Key = { Tab: 0, BackTab: 1, Left: 2, Right: 3, Home: 4, End: 5, Enter: 6, Space: 7 };
   const ARROWS = { ArrowLeft: Key.Left, ArrowRight: Key.Right, Home: Key.Home, End: Key.End };
 
@@ -221,6 +221,16 @@
     else post(Kind.Card, Number(on.dataset.index));
   });
 
+  // A screen reader in its browse mode takes the arrows and moves the focus itself: the
+  // program follows, so that Enter lays the card the player heard last.
+  table.addEventListener("focusin", (event) => {
+    const label = event.target.closest(".label");
+    const at = label ? labels.findIndex((l) => l.element === label) : -1;
+    if (at < 0 || at === focused) return;
+    focused = at;
+    post(Kind.Focus, at);
+  });
+
   document.addEventListener("keydown", (event) => {
     if (openDialog) {
       openDialog.key(event);
@@ -306,6 +316,9 @@
     function finish(answer) {
       if (openDialog !== state) return;
       openDialog = null;
+      // The modal dialog hid the live region from readers; back, it would be read again as
+      // news.
+      voice.replaceChildren();
       element.close();
       element.remove();
       restoreFocus();
@@ -337,6 +350,10 @@
     const body = document.createElement("p");
     body.className = "text";
     body.textContent = text;
+    // The box is named by its text, which a reader says as the focus comes into it; the text
+    // shown, and the title bar, would each be said again from the box's contents.
+    body.setAttribute("aria-hidden", "true");
+    state.element.querySelector(".title").setAttribute("aria-hidden", "true");
     const row = document.createElement("div");
     row.className = "buttons";
     const made = buttons.map((label, i) => button(label, () => state.finish(answers[i])));
