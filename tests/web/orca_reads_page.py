@@ -8,7 +8,8 @@ The player presses keys with xdotool; the page's state is read over the DevTools
 only to choose a card and to know what Orca should have said. Each check below passes, fails
 with what Orca said, or is not reached; the run fails unless every one passed:
 
-  - after Alt+S, the round's sentence that the page put in its live region is spoken, once;
+  - after Alt+S, the round's sentence that the page put in its live region is spoken, once,
+    and not again when a box over the table closes;
   - Tab into the row speaks the focused card's name with its role;
   - every Right and Left along the row speaks the card the focus came to;
   - Enter on a card that may not go acts on the card Orca named last, in either of Orca's
@@ -174,7 +175,8 @@ def orca_mode(log):
 # The checks, in the order the run meets them: each passes, fails with what Orca said, or is
 # not reached when an earlier step could not be played.
 CHECKS = {
-    "sentence": "after Alt+S Orca speaks the round's sentence from the live region, once",
+    "sentence": "after Alt+S Orca speaks the round's sentence from the live region, once, "
+                "and not again when a box closes",
     "row": "Tab into the row speaks the focused card's name and role",
     "arrows": "Right and Left along the row speak each card the focus comes to",
     "enter": "Enter acts on the card Orca named last, and the box gives the focus back to it",
@@ -189,6 +191,7 @@ class Player:
         self.browser = browser
         self.deadline = deadline
         self.mark = 0                # Orca's texts heard before the last key
+        self.sentence = None         # the round's sentence in the live region after the deal
         self.verdicts = {}
 
     def verdict(self, check, failure=None):
@@ -249,10 +252,16 @@ class Player:
     def deal(self):
         before = self.state()["voice"]
         self.press("alt+s", "deal")
-        sentence = self.turn_comes(before, "the turn coming to the human after the deal")["voice"]
-        times = said(self.log).count(sentence)
-        self.log.note(f"the live region holds {sentence!r}; Orca spoke it {times} times")
-        self.verdict("sentence", times != 1 and f"spoken {times} times: {sentence!r}")
+        self.sentence = self.turn_comes(before, "the turn coming to the human after the deal")[
+            "voice"]
+        self.log.note(f"the live region holds {self.sentence!r}")
+        self.sentence_once("after the deal")
+
+    def sentence_once(self, when):
+        times = said(self.log).count(self.sentence)
+        self.log.note(f"{when} Orca has spoken the round's sentence {times} times")
+        self.verdict("sentence", times != 1 and
+                     f"{when} spoken {times} times: {self.sentence!r}")
 
     def into_row(self):
         """Tab until the focus is in the row; Orca names the card with its role."""
@@ -300,6 +309,9 @@ class Player:
         self.verdict("box", times != 1 and f"spoken {times} times: {texts}")
         self.press("Return", "OK")
         now = self.until(lambda s: not s["dialog"], "the box closing on Enter")
+        self.log.quiet(QUIET, EFFECT)
+        # The modal box hid the live region; its return is no news to speak again.
+        self.sentence_once("once the box closed")
         # The box gives the focus back to where the program has it: a program that did not
         # follow the focus Orca moved sends it elsewhere, though the card refused the same.
         self.verdict("enter", now["focus"] != at and
