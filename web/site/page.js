@@ -181,6 +181,7 @@
       element.append(reader);
     }
     element.hidden = !look.visible;
+    listen(element, look);
     labels[at] = { element, caption, reader, look,
                    rect: [look.left, look.top, look.width, look.height] };
     table.append(element);
@@ -212,14 +213,14 @@
   // A click is the browser's: a press and a release on the same label, by mouse, pen or touch
   // alike, or a screen reader's Press; one click, one event. The press keeps the keyboard's
   // focus where it was, so that a mouse player never sees it, and selects nothing.
-  const pressable = (target) => target instanceof Element ? target.closest("button.label") : null;
-  table.addEventListener("pointerdown", (event) => event.preventDefault());
-  table.addEventListener("click", (event) => {
-    const on = pressable(event.target);
-    if (!on) return;
-    if (on.dataset.element === "yama") post(Kind.Yama);
-    else post(Kind.Card, Number(on.dataset.index));
-  });
+  function listen(element, look) {
+    element.addEventListener("pointerdown", (event) => event.preventDefault());
+    if (!look.pressable) return;
+    element.addEventListener("click", () => {
+      if (look.element === "yama") post(Kind.Yama);
+      else post(Kind.Card, look.index);
+    });
+  }
 
   // A screen reader in its browse mode takes the arrows and moves the focus itself: the
   // program follows, so that Enter lays the card the player heard last.
