@@ -1,0 +1,143 @@
+"""The player's keyboard, and nothing else: Alt+S deals; Tab, Shift+Tab, the arrows, Home and
+End move the table's focus, each step checked against the keyboard's rules before the next;
+Enter or Space lays the focused card or draws from the pile; a box is answered by its letter or
+by Enter on the button it focused, the colour dialog by Tab or by Right, then Enter or Space."""
+from selenium.webdriver.common.keys import Keys
+
+from chromium_session import Failure, within
+from table_page import COLOURS
+
+FOCUS_MOVES = 10.0
+ROW = "player1"
+PILE = {"element": "yama", "index": 0}
+TOP = {"element": "ba", "index": 0}
+KEYS = {"Tab": Keys.TAB, "Left": Keys.ARROW_LEFT, "Right": Keys.ARROW_RIGHT, "Home": Keys.HOME,
+        "End": Keys.END}
+
+
+def card(index):
+    return {"element": ROW, "index": index}
+
+
+def in_row(focus):
+    return focus["element"] == ROW
+
+
+class KeyHands:
+    def __init__(self, browser):
+        self.browser = browser
+        self.turns = 0  # alternates Enter and Space, the letter and Enter
+        self.moved_in_colours = 0  # alternates Tab and Right
+        self.from_pile = 0  # alternates Shift+Tab and Tab, Tab round the discard top
+        self.counts = dict(colours_by_tab=0, colours_by_arrows=0, enter=0, space=0, letters=0,
+                           **{name: 0 for name in ["Shift+Tab", *KEYS]})
+
+    def press(self, player, name, wanted, where):
+        """Presses the key `name` with the focus `where`, and waits until the focus is where
+        `wanted` (a focus, or a test of one) says; returns the reading."""
+        if name == "Shift+Tab":
+            self.browser.chord(Keys.SHIFT, Keys.TAB)
+        else:
+            self.browser.keys(KEYS[name])
+        self.counts[name] += 1
+        test = wanted if callable(wanted) else (lambda focus: focus == wanted)
+        return within(FOCUS_MOVES, f"{name} {where} to move the focus to {wanted}",
+                      lambda: test((t := player.read()).focus) and t,
+                      lambda: player.read().brief())
+
+    def to_row(self, player, table):
+        """Into the row from wherever the focus is: Tab from the table or the discard top;
+        from the pile Shift+Tab, or Tab to the discard top and Tab round to the row."""
+        if table.focus == PILE:
+            self.from_pile += 1
+            if self.from_pile % 2:
+                return self.press(player, "Shift+Tab", in_row, "on the pile")
+            table = self.press(player, "Tab", TOP, "on the pile")
+        if not in_row(table.focus):
+            table = self.press(player, "Tab", in_row, f"on {table.focus['element']}")
+        return table
+
+    def to_card(self, player, table, index):
+        table = self.to_row(player, table)
+        last = len(table.hand) - 1
+        while table.focus != card(index):
+            at = table.focus["index"]
+            if index == 0 and at > 1:
+                name, wanted = "Home", card(0)
+            elif index == last and at < last - 1:
+                name, wanted = "End", card(last)
+            elif index > at:
+                name, wanted = "Right", card(at + 1)
+            else:
+                name, wanted = "Left", card(at - 1)
+            table = self.press(player, name, wanted, f"on card {at}")
+        return table
+
+    def to_pile(self, player, table):
+        if table.focus == PILE:
+            return table
+        if table.focus == TOP:
+            return self.press(player, "Shift+Tab", PILE, "on the discard top")
+        table = self.to_row(player, table)
+        return self.press(player, "Tab", PILE, "in the row")
+
+    def activate(self):
+        """Enter and Space by turns: either lays the focused card or draws."""
+        self.turns += 1
+        space = self.turns % 2 == 0
+        self.counts["space" if space else "enter"] += 1
+        self.browser.keys(Keys.SPACE if space else Keys.ENTER)
+
+    # --- what the player asks of its hands ---------------------------------------------------
+
+    def deal(self, table):
+        self.browser.alt("s")
+
+    def lay(self, player, table, index):
+        self.to_card(player, table, index)
+        self.activate()
+        return False
+
+    def draw(self, player, table):
+        self.to_pile(player, table)
+        self.activate()
+
+    def answer(self, player, table, choice):
+        box = table.dialog
+        self.turns += 1
+        if choice == "OK" or (box["focused"] == choice and self.turns % 2 == 0):
+            if box["focused"] != choice:
+                raise Failure(f"the box {box['text']!r} opened with the focus on "
+                              f"{box['focused']!r}, not {choice!r}")
+            self.browser.keys(Keys.ENTER)
+            self.counts["enter"] += 1
+        else:
+            self.browser.keys(choice[choice.index("(") + 1].lower())
+            self.counts["letters"] += 1
+
+    def colour(self, player, table, block):
+        """From 赤, which the dialog focuses, to the colour by Tab or by Right, as the desktop
+        dialogs move through their buttons in block order."""
+        if table.dialog["focused"] != COLOURS[0]:
+            raise Failure(f"the colour dialog opened with the focus on "
+                          f"{table.dialog['focused']!r}, not {COLOURS[0]}")
+        by_arrows = False
+        if block:
+            self.moved_in_colours += 1
+            by_arrows = self.moved_in_colours % 2 == 0
+            self.counts["colours_by_arrows" if by_arrows else "colours_by_tab"] += 1
+        name = "Right" if by_arrows else "Tab"
+        for step in range(1, block + 1):
+            self.browser.keys(KEYS[name])
+            self.counts[name] += 1
+            within(FOCUS_MOVES, f"{name} in the colour dialog to focus {COLOURS[step]}",
+                   lambda: (t := player.read()).dialog and
+                   t.dialog["focused"] == COLOURS[step],
+                   lambda: player.read().brief())
+        self.activate()
+
+    def meddle(self, player, table):
+        pass
+
+    def strayed(self):
+        return False

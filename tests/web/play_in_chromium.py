@@ -1,0 +1,114 @@
+#!/usr/bin/python3
+"""Zorbin's site played in Debian's headless Chromium through chromedriver, served on a free
+port of 127.0.0.1 by a server of its own, one check a run:
+
+    /usr/bin/python3 tests/web/play_in_chromium.py CHECK --site build-web/site \\
+        [--layout-dump nodejs build-web/tests/web/label_table_dump.js]
+
+rectangles          every label where the element table puts it: at scale 1 within a pixel
+                    of the table's origin, and scaled on screens of pixel ratio 1, 1.25, 1.5
+                    and 2, loaded and resized, within a device pixel of the rectangle times
+                    the scale, every edge and border on whole device pixels
+mouse-game          whole games by real pointer input alone, double clicks and clicks during the
+                    computers' turns among them, until the pile, a wild's colour and a
+                    challenge have all been played
+click-under-box     with the About box and the refusal box up, clicks on the table under and
+                    beside them reach no label and change nothing, and the box still answers
+keyboard-game       whole games by keys alone, no pointer at all
+accessibility-tree  the cards, the pile, the discard top, the live region and a box as
+                    Chromium's accessibility tree gives them to a screen reader
+offline             once the service worker controls the page, with the network cut and the
+                    server stopped, a reload still starts the game and Alt+S deals
+
+One line per step on stdout, PASS or FAIL with what was seen last."""
+import argparse
+import json
+import os
+import signal
+import subprocess
+import sys
+
+from selenium.common.exceptions import WebDriverException
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from accessibility_tree import accessibility_tree  # noqa: E402
+from chromium_session import Browser, Failure, SiteServer, say  # noqa: E402
+from label_rectangles import rectangles  # noqa: E402
+from offline_start import offline  # noqa: E402
+from under_a_box import click_under_box  # noqa: E402
+from whole_games import keyboard_game, mouse_game  # noqa: E402
+
+# The computer players' pause for the games, in milliseconds: long enough that their turns
+# can be clicked into, short enough for many games.
+GAME_PAUSE = 120
+LIMITS = {"rectangles": 300, "mouse-game": 1500, "click-under-box": 300,
+          "keyboard-game": 1500, "accessibility-tree": 300, "offline": 300}
+
+
+def run(check, server, args):
+    """The check, on a Chromium of its own (the rectangles, on one for each pixel ratio)."""
+    if check == "rectangles":
+        layout = json.loads(subprocess.run(args.layout_dump, check=True, capture_output=True,
+                                           timeout=60).stdout)
+        rectangles(server.url(), layout)
+        return
+    url = server.url(f"?pause={args.pause}")
+    browser = Browser()
+    try:
+        if check == "mouse-game":
+            mouse_game(browser, url)
+        elif check == "keyboard-game":
+            keyboard_game(browser, url)
+        elif check == "click-under-box":
+            click_under_box(browser, url)
+        elif check == "accessibility-tree":
+            accessibility_tree(browser, url)
+        elif check == "offline":
+            offline(browser, server, url)
+    finally:
+        browser.close()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("check", choices=sorted(LIMITS))
+    parser.add_argument("--site", required=True, help="the built site, build-web/site")
+    parser.add_argument("--layout-dump", nargs="+", help="the command that prints the "
+                        "element table's layout (label_table_dump under Node)")
+    parser.add_argument("--pause", type=int, default=GAME_PAUSE,
+                        help="the computer players' pause, milliseconds")
+    parser.add_argument("--limit", type=float, help="the whole run, seconds")
+    args = parser.parse_args()
+    if args.check == "rectangles" and not args.layout_dump:
+        parser.error("rectangles needs --layout-dump")
+    if not os.path.isfile(os.path.join(args.site, "index.html")):
+        parser.error(f"no site in {args.site}: build it first (cmake --build --preset web)")
+    limit = args.limit or LIMITS[args.check]
+
+    def out_of_time(*_):
+        raise Failure(f"the whole run took more than {limit:.0f} s")
+
+    def stopped(signum, _):
+        raise Failure(f"stopped by signal {signum}")
+
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.signal(signal.SIGTERM, stopped)
+    signal.alarm(int(limit))
+    server = SiteServer(args.site)
+    try:
+        server.start()
+        say(f"serving {args.site} at {server.url()}")
+        run(args.check, server, args)
+        say(f"PASS {args.check}")
+        return 0
+    except (Failure, WebDriverException) as failure:
+        say(f"FAIL {args.check}: {failure}")
+        return 1
+    finally:
+        signal.alarm(0)
+        server.stop()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
