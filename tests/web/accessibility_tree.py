@@ -4,7 +4,8 @@ human's turn every shown card of the human is a button named as its aria-label s
 face shows the card, no hidden one is there, the pile is a button, the discard top a group named
 by its card with the summary as description, and the live region is polite and holds the last
 sentence said. With a box up it is an alertdialog marked modal, named by its text from that
-text alone, the text read once, the table under it gone from the tree."""
+text alone, read once by that name (the text shown is hidden from readers), the table under
+it gone from the tree."""
 from chromium_session import Failure, say, within
 from pointer_hands import PointerHands
 from table_page import name_of_face, top_of_face
@@ -128,9 +129,11 @@ def box_faults(tree, table):
              box["text"] in name(n) and role(n) not in ("StaticText", "InlineTextBox")]
     read = [n for n in tree.below(node) if shown(n) and role(n) == "StaticText" and
             name(n) == box["text"]]
-    if again or len(read) != 1:
-        faults.append(f"in the box its text {box['text']!r} is read {len(read)} times and "
-                      f"named again by {again}")
+    # Its name is what a reader says as the box opens; the text shown is kept out of the
+    # reader's view, or Orca says it again from the box's contents.
+    if again or read:
+        faults.append(f"in the box its text {box['text']!r} is read {len(read)} times more "
+                      f"than by its name, and named again by {again}")
     under = [name(n) for n, _ in tree.find(data_element="player1") if shown(n)]
     if under:
         faults.append(f"the cards {under} under the box are still in the tree")

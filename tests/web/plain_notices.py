@@ -56,7 +56,8 @@ def shown_text(driver, seconds=15):
             "const shown = [...document.querySelectorAll('.notice')]"
             "  .filter(n => n.offsetParent !== null).map(n => n.innerText).join('\\n');"
             "const table = document.getElementById('window');"
-            "return [shown, table && getComputedStyle(table).visibility === 'visible'];")
+            "return [shown, !!table && table.offsetParent !== null &&"
+            "        getComputedStyle(table).visibility === 'visible'];")
         if text[0] or text[1]:
             return text
         time.sleep(0.1)

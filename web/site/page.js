@@ -56,8 +56,10 @@
     if (!size.width) return;
     const ratio = window.devicePixelRatio || 1;
     const room = document.documentElement;
-    const wide = room.clientWidth - 2 * MARGIN;
-    const high = room.clientHeight - 2 * MARGIN;
+    // Read once: each read after a change of style would lay the whole table out again.
+    const roomWidth = room.clientWidth, roomHeight = room.clientHeight;
+    const wide = roomWidth - 2 * MARGIN;
+    const high = roomHeight - 2 * MARGIN;
     scale = Math.max(0.2, Math.min(wide / size.width, high / (size.height + MENU_HEIGHT)));
     const root = document.documentElement.style;
     root.setProperty("--scale", String(scale));
@@ -66,8 +68,8 @@
     const height = snapped(size.height + MENU_HEIGHT);
     windowElement.style.width = `${width}px`;
     windowElement.style.height = `${height}px`;
-    windowElement.style.left = `${Math.round(((room.clientWidth - width) / 2) * ratio) / ratio}px`;
-    windowElement.style.top = `${Math.round(((room.clientHeight - height) / 2) * ratio) / ratio}px`;
+    windowElement.style.left = `${Math.round(((roomWidth - width) / 2) * ratio) / ratio}px`;
+    windowElement.style.top = `${Math.round(((roomHeight - height) / 2) * ratio) / ratio}px`;
     menubar.style.height = `${snapped(MENU_HEIGHT)}px`;
     placeRect(table, 0, MENU_HEIGHT, size.width, size.height);
     table.style.left = "0px";
@@ -234,7 +236,7 @@
 
   document.addEventListener("keydown", (event) => {
     if (openDialog) {
-      openDialog.key(event);
+      if (!openDialog.arrows(event)) openDialog.key(event);
       return;
     }
     const plain = !event.ctrlKey && !event.metaKey;
@@ -287,6 +289,7 @@
       close.className = "close";
       close.textContent = "×";
       close.setAttribute("aria-label", texts.close);
+      close.tabIndex = -1;
       close.addEventListener("click", () => finish(closeBox.answer));
       bar.append(close);
     }
@@ -313,6 +316,17 @@
       },
       placed: [],
       key() {},
+    };
+    // Right and Left move the focus along the dialog's buttons and round, as a desktop
+    // dialog's do; the close box is the title bar's, out of the keys' way.
+    state.arrows = (event) => {
+      const step = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
+      if (!step || event.altKey || event.ctrlKey || event.metaKey) return false;
+      const buttons = [...client.querySelectorAll("button")];
+      const at = buttons.indexOf(document.activeElement);
+      event.preventDefault();
+      buttons[(at + step + buttons.length) % buttons.length].focus({ preventScroll: true });
+      return true;
     };
     function finish(answer) {
       if (openDialog !== state) return;
