@@ -4,9 +4,13 @@
 # replaces an old one in a visitor's cache at once.
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
-foreach(page_file index.html style.css page.js)
+foreach(page_file style.css page.js)
   file(COPY_FILE ${SOURCE}/${page_file} ${SITE}/${page_file})
 endforeach()
+# The page carries the window's description, so that the table shows before the program runs.
+file(READ ${WINDOW} WINDOW_DESCRIPTION)
+string(STRIP "${WINDOW_DESCRIPTION}" WINDOW_DESCRIPTION)
+configure_file(${SOURCE}/index.html.in ${SITE}/index.html @ONLY)
 file(COPY_FILE ${PROGRAM}.js ${SITE}/zorbin.js)
 file(COPY_FILE ${PROGRAM}.wasm ${SITE}/zorbin.wasm)
 file(COPY_FILE ${FONT} ${SITE}/ipagp-zorbin.woff2)

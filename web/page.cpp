@@ -1,8 +1,6 @@
 #include "web/page.h"
 
-#include "generated/version.h"
-#include "view/table_layout.h"
-#include "view/texts.h"
+#include "web/window_description.h"
 
 #include <emscripten.h>
 
@@ -12,41 +10,8 @@
 namespace {
 
 // clang-format off
-EM_JS(void, jsWindow, (const char* start, const char* help, const char* about,
-                      const char* menuName, const char* tableName, int back, int width,
-                      int height), {
-    Module.page.window({
-        start: UTF8ToString(start), help: UTF8ToString(help), about: UTF8ToString(about),
-        menuName: UTF8ToString(menuName), tableName: UTF8ToString(tableName), back, width,
-        height});
-});
-EM_JS(void, jsLabel, (int at, const char* element, int index, int left, int top, int width,
-                      int height, int back, int text, int textKind, int points, int underline,
-                      int border, int alignRight, const char* caption, int visible,
-                      int pressable), {
-    Module.page.label(at, {
-        element: UTF8ToString(element), index, left, top, width, height, back, text, textKind,
-        points, underline: !!underline, border: !!border, alignRight: !!alignRight,
-        caption: UTF8ToString(caption), visible: !!visible, pressable: !!pressable});
-});
-EM_JS(void, jsDialogs, (const char* title, const char* ok, const char* yes, const char* no,
-                        const char* colourTitle, const char* colourDescription,
-                        const char* close, const int* colours, const char* const* colourNames,
-                        const char* aboutTitle, const char* iconName,
-                        const char* version, const char* description, const char* disclaimer,
-                        const int* aboutRects, int aboutWidth, int aboutHeight, int colourWidth,
-                        int colourHeight, int messageWidth, int defaultPoints), {
-    const ints = (p, n) => Array.from(HEAP32.subarray(p >> 2, (p >> 2) + n));
-    Module.page.dialogs({
-        title: UTF8ToString(title), ok: UTF8ToString(ok), yes: UTF8ToString(yes),
-        no: UTF8ToString(no), colourTitle: UTF8ToString(colourTitle),
-        colourDescription: UTF8ToString(colourDescription), close: UTF8ToString(close),
-        colours: ints(colours, 4 * 5),
-        colourNames: ints(colourNames, 4).map(name => UTF8ToString(name)),
-        aboutTitle: UTF8ToString(aboutTitle), iconName: UTF8ToString(iconName),
-        version: UTF8ToString(version), description: UTF8ToString(description),
-        disclaimer: UTF8ToString(disclaimer), aboutRects: ints(aboutRects, 7 * 4),
-        aboutWidth, aboutHeight, colourWidth, colourHeight, messageWidth, defaultPoints});
+EM_JS(void, jsBuild, (const char* description, int length), {
+    Module.page.build(JSON.parse(UTF8ToString(description, length)));
 });
 EM_JS(void, jsCaption, (int at, const char* text, int length), {
     Module.page.caption(at, UTF8ToString(text, length));
@@ -93,69 +58,13 @@ int length(std::string_view text) {
     return static_cast<int>(text.size());
 }
 
-using zorbin::view::layout::Rect;
-
-void putRect(int* out, Rect rect) {
-    out[0] = rect.left;
-    out[1] = rect.top;
-    out[2] = rect.width;
-    out[3] = rect.height;
-}
-
-void buildDialogs() {
-    namespace layout = zorbin::view::layout;
-    namespace text = zorbin::view::text;
-    int colours[4 * 5];
-    for (int i = 0; i < 4; ++i) {
-        putRect(colours + i * 5, layout::kColourButtons[static_cast<std::size_t>(i)].geometry);
-        colours[i * 5 + 4] = packed(layout::kColourButtons[static_cast<std::size_t>(i)].back);
-    }
-    // The etched line: the grey line's span, and the white one's under it.
-    const layout::LineLayout& grey = layout::kLine1Grey;
-    const layout::LineLayout& white = layout::kLine1White;
-    const Rect line{grey.from.x, grey.from.y, grey.to.x - grey.from.x,
-                    white.from.y + white.width - grey.from.y};
-    int about[7 * 4];
-    const Rect rects[] = {layout::kPicIcon,
-                          layout::kLblTitle,
-                          layout::kLblVersion,
-                          layout::kLblDescription,
-                          layout::kLblDisclaimer,
-                          layout::kCmdOK,
-                          line};
-    for (int i = 0; i < 7; ++i)
-        putRect(about + i * 4, rects[i]);
-    const std::string aboutTitle = std::string(text::kTitle) + text::kAboutCaptionSuffix;
-    const std::string version = std::string(text::kVersionPrefix) + zorbin::version::kText;
-    jsDialogs(text::kTitle, text::kOk, text::kYes, text::kNo, text::kColorTitle,
-              text::kColorDescription, text::kClose, colours, layout::kColourNames,
-              aboutTitle.c_str(), text::kIconName, version.c_str(), text::kDescription,
-              text::kDisclaimer, about, layout::px(layout::kAboutClientWidth),
-              layout::px(layout::kAboutClientHeight), layout::px(layout::kColorClientWidth),
-              layout::px(layout::kColorClientHeight), layout::px(layout::kMessageMinWidth),
-              layout::kDefaultPoints);
-}
-
 } // namespace
 
 namespace zorbin::web::page {
 
 void build() {
-    namespace layout = view::layout;
-    jsWindow(view::text::kMnuStart, view::text::kMnuHelp, view::text::kMnuHelpAbout,
-             view::text::kMenuName, view::text::kTableName, packed(layout::kTableBack),
-             layout::px(layout::kClientWidth), layout::px(layout::kClientHeight));
-    for (std::size_t at = 0; at < view::kTableLabels; ++at) {
-        const view::LabelEntry& label = view::kLabelEntries[at];
-        const view::layout::LabelLayout& look = label.look;
-        const view::layout::FontLook font = view::layout::fontLook(look.font);
-        jsLabel(static_cast<int>(at), label.element().name, label.index, look.geometry.left,
-                look.geometry.top, look.geometry.width, look.geometry.height, packed(look.back),
-                packed(look.text), static_cast<int>(look.textKind), font.points, font.underline,
-                look.border, look.alignRight, look.caption, look.visible,
-                label.element().pressable);
-    }
-    buildDialogs();
+    const std::string description = windowDescription();
+    jsBuild(description.data(), length(description));
 }
 
 void setCaption(int label, std::string_view text) {

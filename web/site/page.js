@@ -394,43 +394,43 @@
                            height: texts.colourHeight, closeBox: { answer: 4 } });
     state.element.setAttribute("aria-description", texts.colourDescription);
     const buttons = [];
-    for (let i = 0; i < 4; ++i) {
-      const [left, top, width, height, back] = texts.colours.slice(i * 5, i * 5 + 5);
+    texts.colours.forEach(({ rect, back, name }, i) => {
       const { element } = button("", () => state.finish(i));
       element.classList.add("colour");
       element.style.background = colour(back);
-      element.setAttribute("aria-label", texts.colourNames[i]);
+      element.setAttribute("aria-label", name);
       state.client.append(element);
-      state.placed.push([element, [left, top, width, height]]);
+      state.placed.push([element, rect]);
       buttons.push(element);
-    }
+    });
     show(state, buttons[0]);
   }
 
   function openAbout() {
     const state = dialog({ role: "dialog", title: texts.aboutTitle, width: texts.aboutWidth,
                            height: texts.aboutHeight, closeBox: { answer: 0 } });
-    const rect = (i) => texts.aboutRects.slice(i * 4, i * 4 + 4);
+    const rects = texts.aboutRects;
     const icon = document.createElement("img");
     icon.src = "icon.svg";
     icon.alt = texts.iconName;
-    const [iconLeft, iconTop] = rect(0);
+    const [iconLeft, iconTop] = rects.icon;
     state.placed.push([icon, [iconLeft, iconTop, 32, 32]]);
-    const text = (content, at, black) => {
+    const text = (content, rect, black) => {
       const element = document.createElement("div");
       element.className = black ? "about-text black" : "about-text";
       element.textContent = content;
-      state.placed.push([element, rect(at)]);
+      state.placed.push([element, rect]);
       return element;
     };
     const etched = document.createElement("div");
     etched.className = "etched";
-    state.placed.push([etched, rect(6)]);
+    state.placed.push([etched, rects.line]);
     const ok = button(texts.ok, () => state.finish(0)).element;
-    state.placed.push([ok, rect(5)]);
-    state.client.append(icon, text(texts.title, 1, true), text(texts.version, 2, false),
-                        text(texts.description.replaceAll("\r\n", "\n"), 3, true),
-                        text(texts.disclaimer, 4, true), etched, ok);
+    state.placed.push([ok, rects.ok]);
+    state.client.append(icon, text(texts.title, rects.title, true),
+                        text(texts.version, rects.version, false),
+                        text(texts.description.replaceAll("\r\n", "\n"), rects.description, true),
+                        text(texts.disclaimer, rects.disclaimer, true), etched, ok);
     state.key = (event) => {
       if (event.key === "Escape") {
         event.preventDefault();
@@ -443,12 +443,7 @@
   // --- What the program calls -----------------------------------------------------------------
   let keyed = false;
   const page = {
-    window: makeWindow,
-    label: makeLabel,
-    dialogs(description) {
-      texts = description;
-      built();
-    },
+    build,
     caption(at, text) { labels[at].caption.textContent = text; },
     back(at, packed) { labels[at].element.style.background = colour(packed); },
     text(at, packed) { labels[at].element.style.color = colour(packed); },
@@ -486,29 +481,40 @@
   };
 
   // --- Start ----------------------------------------------------------------------------------
-  // The table shows once the program has built it in its own face, so that its first frame is
-  // the finished window.
+  // The page carries the window's description, so that the table shows in its own face as soon
+  // as the face is ready, the program still loading: what the player does meanwhile waits in
+  // the queue of events for it.
+  let shown = null;
+  function build(description) {
+    if (texts) return;
+    makeWindow(description.window);
+    description.labels.forEach((look, at) => {
+      makeLabel(at, look);
+      named(at, look.name);
+    });
+    texts = description.dialogs;
+    shown();
+  }
   function notice() {
+    windowElement.hidden = true;
     document.getElementById("notice").hidden = false;
   }
-  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function" ||
+      typeof createZorbin !== "function") {
     notice();
     return;
   }
   const face = document.fonts ? document.fonts.load(`12px "Zorbin Gothic"`, "場") : null;
-  let built = null;
-  const madeByProgram = new Promise((resolve) => { built = resolve; });
-  if (typeof createZorbin !== "function") {
-    notice();
-    return;
-  }
-  createZorbin({ page }).catch(notice);
-  Promise.all([Promise.resolve(face).catch(() => {}), madeByProgram]).then(() => {
+  const built = new Promise((resolve) => { shown = resolve; });
+  Promise.all([Promise.resolve(face).catch(() => {}), built]).then(() => {
     fit();
     windowElement.hidden = false;
     table.focus({ preventScroll: true });
     requestAnimationFrame(() => performance.mark("zorbin-table-shown"));
   });
+  const carried = document.getElementById("window-description");
+  if (carried) build(JSON.parse(carried.textContent));
+  createZorbin({ page }).catch(notice);
 
   if ("serviceWorker" in navigator && location.protocol !== "file:")
     window.addEventListener("load", () => navigator.serviceWorker.register("sw.js")
