@@ -499,8 +499,7 @@
     windowElement.hidden = true;
     document.getElementById("notice").hidden = false;
   }
-  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function" ||
-      typeof createZorbin !== "function") {
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
     notice();
     return;
   }
@@ -510,11 +509,22 @@
     fit();
     windowElement.hidden = false;
     table.focus({ preventScroll: true });
-    requestAnimationFrame(() => performance.mark("zorbin-table-shown"));
+    requestAnimationFrame(() => {
+      performance.mark("zorbin-table-shown");
+      start();
+    });
   });
   const carried = document.getElementById("window-description");
   if (carried) build(JSON.parse(carried.textContent));
-  createZorbin({ page }).catch(notice);
+  // The program's script, fetched meanwhile, runs once the table is on the screen, so that its
+  // first frame waits for nothing but the face.
+  function start() {
+    const program = document.createElement("script");
+    program.src = "zorbin.js";
+    program.onload = () => createZorbin({ page }).catch(notice);
+    program.onerror = notice;
+    document.body.append(program);
+  }
 
   if ("serviceWorker" in navigator && location.protocol !== "file:")
     window.addEventListener("load", () => navigator.serviceWorker.register("sw.js")
