@@ -57,6 +57,8 @@ class Player:
         self.colour_due = None      # the wild laid, whose colour the dialog asks
         self.still = dict(doubles=0, meddles=0)  # clicks seen to do nothing, by kind
         self.challenge_hand, self.challenge_room = [], 0
+        self.last_box = None        # the text of the box answered last
+        self.penalty_void = False   # the game ended before a lost challenge's penalty
         self.watch()
 
     # --- reading -----------------------------------------------------------------------------
@@ -110,6 +112,7 @@ class Player:
             raise Failure(f"asked to deal while a game is on: {before.brief()}")
         self.finished = False
         self.refusal_tried = False
+        self.penalty_void = False
         self.hands.deal(before)
         table = self.until(lambda t: t.game_on and len(t.hand) == DEALT, MOVE_TAKES,
                            "a deal of seven cards")
@@ -281,17 +284,22 @@ class Player:
         elif text in RESULTS:
             self.expect_penalty(table, text)
         elif FINISH.match(text):
+            # Straight after a lost challenge, its row as it was: the draw four won the game.
+            self.penalty_void = self.last_box == FAILED and table.names() == self.challenge_hand
             self.finish(table, int(FINISH.match(text).group(1)) - 1)
+        self.last_box = text
         say(f"box {text!r}: {choice}")
         self.hands.answer(self, table, choice)
 
     def expect_penalty(self, table, text):
         """A challenge won leaves the human's row as it was; one lost adds the stack of four
-        and two more, drawn once the box is gone."""
+        and two more, drawn once the box is gone, unless that draw four was its seat's last
+        card and the finish came first."""
         before = self.challenge_hand
-        due = 0 if text == SUCCEEDED else min(PENALTY, self.challenge_room)
+        lost = min(PENALTY, self.challenge_room)
 
         def check(now):
+            due = 0 if text == SUCCEEDED or self.penalty_void else lost
             if now.names()[:len(before)] != before or len(now.hand) - len(before) != due:
                 raise Failure(f"after {text!r} the human's row should be {before} and {due} "
                               f"cards more: {now.brief()}")
