@@ -78,6 +78,11 @@
     if (openDialog) openDialog.fit();
   }
   window.addEventListener("resize", fit);
+  // A new pixel ratio alone (the window moved to a screen of another scale) fires no resize.
+  (function followRatio() {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+      .addEventListener("change", () => { fit(); followRatio(); }, { once: true });
+  })();
 
   // --- The window -----------------------------------------------------------------------------
   const colour = (packed) => `#${packed.toString(16).padStart(6, "0")}`;
