@@ -79,15 +79,12 @@ class PointerHands:
         self.browser.click(*strip(table, 0))
         self.browser.click(*centre(table.pile["rect"]))
         self.meddled.append((first, first + 4))
-        say(f"clicked card 0 and the pile while {table.turn} moves")
-        player.stays(table.names(), "clicks while the computer players move", "meddles",
-                     lambda: self.landed_at_rest([(first, first + 4)]))
-
-    def landed_at_rest(self, spans):
-        pointers = self.browser.script("return window.__zorbinWatch.pointers")
-        return any(p["type"] == "pointerup" and not p["busy"] and not p["box"]
-                   for first, last in spans for p in pointers[first:last])
+        say(f"clicked card 0 and the pile while {table.turn} moves ({table.direction})")
+        player.stays(table.names(), "clicks while the computer players move", "meddles")
 
     def strayed(self):
-        """Whether a click meant for the computers' turns came once the human was to move."""
-        return self.landed_at_rest(self.meddled)
+        """Whether a click meant for the computers' turns since the human's last move came once
+        the human was to move."""
+        pointers = self.browser.script("return window.__zorbinWatch.pointers")
+        return any(p["type"] == "pointerup" and not p["busy"] and not p["box"]
+                   for first, last in self.meddled for p in pointers[first:last])

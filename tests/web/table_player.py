@@ -174,16 +174,17 @@ class Player:
             if twice:
                 self.stays(rest, f"the second click of a double click on {what}", "doubles")
 
-    def stays(self, names, what, kind, strayed=lambda: False):
+    def stays(self, names, what, kind):
         """At the next rest the human's row must still be `names`: nothing of `what` took
         effect; counted in still[kind]. Only a challenge's penalty may have changed the row
-        meanwhile, and a click that came once the human was to move (strayed) was a move."""
+        meanwhile, or a click meant for the computers' turns that came once the human was to
+        move, which was a move."""
         challenged = self.counts["challenged"]
 
         def check(now):
             if self.counts["challenged"] != challenged:
                 say(f"  {what}: left unchecked, a challenge's penalty came between")
-            elif strayed():
+            elif self.hands.strayed():
                 say(f"  {what}: left unchecked, the click came once the human was to move")
             elif now.names() != names:
                 raise Failure(f"{what} changed the human's row from {names}: {now.brief()}; "

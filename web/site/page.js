@@ -99,6 +99,8 @@
     underlined.textContent = key;
     element.append(text.slice(0, at), underlined, text.slice(at + 2));
     element.setAttribute("aria-keyshortcuts", `Alt+${key}`);
+    // Named as it reads: the underlined letter is no word of its own.
+    element.setAttribute("aria-label", text.slice(0, at) + text.slice(at + 1));
     return key.toLowerCase();
   }
 
