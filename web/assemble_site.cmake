@@ -4,12 +4,14 @@
 # replaces an old one in a visitor's cache at once.
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
-foreach(page_file style.css page.js)
-  file(COPY_FILE ${SOURCE}/${page_file} ${SITE}/${page_file})
-endforeach()
-# The page carries the window's description, so that the table shows before the program runs.
+# index.html carries its style, its script and the window's description, so that the table
+# shows after one request and the font's, before the program runs.
+file(READ ${SOURCE}/style.css PAGE_STYLE)
+file(READ ${SOURCE}/page.js PAGE_SCRIPT)
 file(READ ${WINDOW} WINDOW_DESCRIPTION)
-string(STRIP "${WINDOW_DESCRIPTION}" WINDOW_DESCRIPTION)
+foreach(part PAGE_STYLE PAGE_SCRIPT WINDOW_DESCRIPTION)
+  string(STRIP "${${part}}" ${part})
+endforeach()
 configure_file(${SOURCE}/index.html.in ${SITE}/index.html @ONLY)
 file(COPY_FILE ${PROGRAM}.js ${SITE}/zorbin.js)
 file(COPY_FILE ${PROGRAM}.wasm ${SITE}/zorbin.wasm)

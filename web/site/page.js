@@ -523,9 +523,16 @@
   });
   const carried = document.getElementById("window-description");
   if (carried) build(JSON.parse(carried.textContent));
-  // The program's script, fetched meanwhile, runs once the table is on the screen, so that its
-  // first frame waits for nothing but the face.
+  // The program is fetched once the table is on the screen, so that nothing but the face
+  // competes with its first frame; its WebAssembly is asked for beside its script, not after.
   function start() {
+    const binary = document.createElement("link");
+    binary.rel = "preload";
+    binary.as = "fetch";
+    binary.type = "application/wasm";
+    binary.crossOrigin = "anonymous";
+    binary.href = "zorbin.wasm";
+    document.head.append(binary);
     const program = document.createElement("script");
     program.src = "zorbin.js";
     program.onload = () => createZorbin({ page }).catch(notice);
