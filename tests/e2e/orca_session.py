@@ -244,6 +244,13 @@ class OrcaLog:
         with open(self.path, encoding="utf-8", errors="replace") as log:
             return any(text in line for line in log)
 
+    def matches(self, pattern):
+        """The matches of a compiled pattern in the log's lines so far, in order."""
+        with self.lock:
+            self.file.flush()
+        with open(self.path, encoding="utf-8", errors="replace") as log:
+            return [found for found in map(pattern.search, log) if found]
+
     def quiet(self, seconds=QUIET, most=SPEAKING):
         """Until Orca has said what it had to say: its log quiet for a while, or `most` gone."""
         start = time.monotonic()

@@ -95,6 +95,11 @@ class Chromium:
             time.sleep(0.2)
         raise Failed(f"no page at {url_start} within {START:.0f} s")
 
+    def navigate(self, url):
+        """Goes to url in the attached page, as a player goes to a page in a browser already
+        open."""
+        self.call("Page.navigate", {"url": url}, self.session)
+
     def evaluate(self, expression):
         result = self.call("Runtime.evaluate", {"expression": expression,
                                                 "returnByValue": True}, self.session)

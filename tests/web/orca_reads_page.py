@@ -53,6 +53,11 @@ PACKAGES = "orca speech-dispatcher chromium xvfb openbox xdotool x11-utils dbus-
 EFFECT = 30.0
 # Orca has finished speaking of a key when its log has been quiet this long.
 QUIET = 1.0
+# An app window wants a page of its own to open on: about:blank makes none.
+BLANK = "data:text/html,<title>Zorbin</title>"
+# The document's busy state as Orca takes it from its queue: (1, 0, 0) busy, (0, 0, 0) not.
+DOCUMENT_BUSY = re.compile(r"Dequeued object:state-changed:busy \[document web \| [^]]*\] \((\d),")
+LOADS = 3
 # Turns in which to look for a card that may not go; one is nearly always in the first row.
 TURNS = 6
 
@@ -343,9 +348,27 @@ class Player:
         self.press("Return", "draw")
         self.turn_comes(before, "the turn coming back")
 
-    def play(self):
-        self.until(lambda s: s["shown"], "the table showing", 60)
-        self.log.quiet(QUIET, 20)
+    def open(self, url):
+        """Goes to the page, and again while Orca takes it for still loading. Orca adds an
+        event to its queue only after asking the bus about it, and the events that come
+        meanwhile go in first: on a busy machine the document's "busy" can so come after its
+        "not busy" and its load-complete, and Orca stays silent about focus moving into a box
+        for as long as it thinks the page is loading. A player would hear "Loading. Please
+        wait." and load the page again."""
+        for _ in range(LOADS):
+            self.log.note(f"Chromium goes to {url}")
+            self.browser.navigate(url)
+            self.until(lambda s: s["shown"], "the table showing", 60)
+            self.log.quiet(QUIET, 20)
+            states = self.log.matches(DOCUMENT_BUSY)
+            if not states or states[-1].group(1) == "0":
+                return
+            self.log.note("Orca took the document's busy state out of order and holds the "
+                          "page for loading")
+        raise Failed(f"Orca held the page for loading in {LOADS} loads")
+
+    def play(self, url):
+        self.open(url)
         self.deal()
         for _ in range(TURNS):
             now = self.into_row()
@@ -400,13 +423,16 @@ def inside(run):
     failure = None
     try:
         orca = session.start_orca(log, run["top"])
-        log.note(f"Orca is listening; Chromium opens {url}")
-        browser = orca_chromium.Chromium(url, run["top"])
-        browser.attach(url)
+        # The browser opens on a blank page, and goes to the game once Orca has presented it,
+        # as a player's would.
+        log.note("Orca is listening; Chromium opens on a blank page")
+        browser = orca_chromium.Chromium(BLANK, run["top"])
+        browser.attach(BLANK)
         window = browser.window()
         subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True, timeout=30)
+        log.quiet(QUIET, 20)
         player = Player(log, browser, time.monotonic() + run["seconds"])
-        player.play()
+        player.play(url)
     except (Failed, orca_chromium.Failed, RuntimeError) as error:
         failure = str(error)
         log.note(f"failed: {failure}")
