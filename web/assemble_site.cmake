@@ -1,15 +1,22 @@
 # Assembles the static site (cmake -P) and its zip, the same to the byte for the same inputs
 # and SOURCE_DATE_EPOCH: the page's own files, the program, the font subset and the icons,
-# and a service worker that names its cache by the site's contents, so that a new site
-# replaces an old one in a visitor's cache at once.
+# sealed as one build (seal_site.py): the page and the service worker carry every file's
+# digest, and the worker's cache is named by the build.
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
-# index.html carries its style, its script and the window's description, so that the table
+# index.html carries its style, its scripts and the window's description, so that the table
 # shows after one request and the font's, before the program runs.
 file(READ ${SOURCE}/style.css PAGE_STYLE)
+file(READ ${SOURCE}/loader.js LOADER_SCRIPT)
 file(READ ${SOURCE}/page.js PAGE_SCRIPT)
 file(READ ${WINDOW} WINDOW_DESCRIPTION)
-foreach(inlined PAGE_STYLE PAGE_SCRIPT WINDOW_DESCRIPTION)
+# The notice for a cache that cannot start the game offline: the page's, and the worker's when
+# the page itself is what it cannot serve.
+file(READ ${SOURCE}/offline_notice.html OFFLINE_NOTICE)
+set(RETRY "もう一度試す / Try again")
+# Left for seal_site.py, which writes the build once every other file is in place.
+set(BUILD "@BUILD@")
+foreach(inlined PAGE_STYLE LOADER_SCRIPT PAGE_SCRIPT WINDOW_DESCRIPTION OFFLINE_NOTICE)
   string(STRIP "${${inlined}}" ${inlined})
 endforeach()
 # Inside its element, a text that closes it would end it there, and the rest would be HTML.
@@ -21,6 +28,7 @@ function(refuse_closing name closing)
   endif()
 endfunction()
 refuse_closing(PAGE_STYLE "</style")
+refuse_closing(LOADER_SCRIPT "</script")
 refuse_closing(PAGE_SCRIPT "</script")
 refuse_closing(WINDOW_DESCRIPTION "</script")
 configure_file(${SOURCE}/index.html.in ${SITE}/index.html @ONLY)
@@ -33,18 +41,8 @@ endforeach()
 file(COPY_FILE ${ICONS}/scalable/apps/zorbin.svg ${SITE}/icon.svg)
 configure_file(${SOURCE}/manifest.webmanifest.in ${SITE}/manifest.webmanifest @ONLY)
 
-file(GLOB cached RELATIVE ${SITE} ${SITE}/*)
-list(SORT cached)
-set(contents "")
-set(CACHED_FILES "")
-foreach(member ${cached})
-  file(SHA256 ${SITE}/${member} digest)
-  string(APPEND contents "${member} ${digest}\n")
-  string(APPEND CACHED_FILES "  \"./${member}\",\n")
-endforeach()
-string(SHA256 CACHE_ID "${contents}")
-string(SUBSTRING ${CACHE_ID} 0 16 CACHE_ID)
-configure_file(${SOURCE}/sw.js.in ${SITE}/sw.js @ONLY)
+configure_file(${SOURCE}/sw.js.in ${SCRATCH}/sw.js.in @ONLY)
+execute_process(COMMAND ${PYTHON} ${SEAL} ${SITE} ${SCRATCH}/sw.js.in COMMAND_ERROR_IS_FATAL ANY)
 
 file(GLOB members RELATIVE ${SITE} ${SITE}/*)
 list(SORT members)

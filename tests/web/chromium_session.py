@@ -60,8 +60,10 @@ class SiteServer:
         self.port = None
 
     def start(self):
-        for _ in range(5):
-            port = free_port()
+        """Serves on a free port; started again after stop(), on the same port, so that the
+        site keeps its origin (its service worker and caches) across the break."""
+        for _ in range(1 if self.port else 5):
+            port = self.port or free_port()
             proc = subprocess.Popen(
                 [PYTHON, "-u", "-m", "http.server", str(port), "--bind", "127.0.0.1", "-d",
                  self.site], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
@@ -69,7 +71,8 @@ class SiteServer:
                 self.proc, self.port = proc, port
                 return self
             end(proc)
-        raise Failure(f"http.server would not serve {self.site} on five free ports")
+        raise Failure(f"http.server would not serve {self.site} on port {self.port}" if self.port
+                      else f"http.server would not serve {self.site} on five free ports")
 
     def url(self, query=""):
         return f"http://127.0.0.1:{self.port}/{query}"
@@ -139,6 +142,9 @@ class Browser:
     def open(self, url):
         self.driver.get(url)
         self.wait_for_table()
+
+    def reload(self):
+        self.driver.refresh()
 
     def wait_for_table(self):
         within(TABLE_SHOWS, "the table's first frame (performance mark zorbin-table-shown)",

@@ -33,10 +33,12 @@ def offline(browser, server, url):
     within(CONTROLS, "the service worker to control the page",
            lambda: browser.script("return navigator.serviceWorker.controller !== null"))
     cached = browser.script(f"return (async () => {{ {CACHED} }})();")
-    # The worker's own script the browser keeps itself, and looks for anew online.
+    # The worker's own script the browser keeps itself; the page is kept as "./". Each file
+    # is kept under its build's version of its address.
     files = sorted(f for f in os.listdir(server.site) if f != "sw.js")
-    missing = [f for f in files if server.url(f) not in cached["urls"]]
-    if len(cached["names"]) != 1 or missing or server.url() not in cached["urls"]:
+    kept = {url.split("?")[0] for url in cached["urls"]}
+    missing = [f for f in files if server.url("" if f == "index.html" else f) not in kept]
+    if len(cached["names"]) != 1 or missing:
         raise Failure(f"the caches {cached['names']} hold {sorted(cached['urls'])}; missing "
                       f"the page or {missing}")
     say(f"the service worker controls the page; its cache {cached['names'][0]} holds the "

@@ -19,6 +19,13 @@ accessibility-tree  the cards, the pile, the discard top, the live region and a 
                     Chromium's accessibility tree gives them to a screen reader
 offline             once the service worker controls the page, with the network cut and the
                     server stopped, a reload still starts the game and Alt+S deals
+update              a second build deployed over the first with the same dates reaches the
+                    page by the second load, no load runs files of two builds, and the new
+                    build plays offline (needs --site-next)
+small-windows       at every size down to 200 x 150 and below, the menu and the open box and
+                    its OK lie within reach, nothing beyond the page's origin
+heal                the worker's kept copies damaged: online they are fetched again and the
+                    game plays; offline the page says the copy is damaged; "try again" heals
 
 One line per step on stdout, PASS or FAIL with what was seen last."""
 import argparse
@@ -36,6 +43,8 @@ from accessibility_tree import accessibility_tree  # noqa: E402
 from chromium_session import Browser, Failure, SiteServer, say  # noqa: E402
 from label_rectangles import rectangles  # noqa: E402
 from offline_start import offline  # noqa: E402
+from site_updates import heal, update  # noqa: E402
+from small_windows import small_windows  # noqa: E402
 from under_a_box import click_under_box  # noqa: E402
 from whole_games import keyboard_game, mouse_game  # noqa: E402
 
@@ -43,7 +52,8 @@ from whole_games import keyboard_game, mouse_game  # noqa: E402
 # can be clicked into, short enough for many games.
 GAME_PAUSE = 120
 LIMITS = {"rectangles": 300, "mouse-game": 1500, "click-under-box": 300,
-          "keyboard-game": 1500, "accessibility-tree": 300, "offline": 300}
+          "keyboard-game": 1500, "accessibility-tree": 300, "offline": 300, "update": 300,
+          "heal": 300, "small-windows": 300}
 
 
 def run(check, server, args):
@@ -66,6 +76,12 @@ def run(check, server, args):
             accessibility_tree(browser, url)
         elif check == "offline":
             offline(browser, server, url)
+        elif check == "update":
+            update(browser, server, url, args.site_next)
+        elif check == "heal":
+            heal(browser, server, url)
+        elif check == "small-windows":
+            small_windows(browser, url)
     finally:
         browser.close()
 
@@ -76,12 +92,15 @@ def main():
     parser.add_argument("--site", required=True, help="the built site, build-web/site")
     parser.add_argument("--layout-dump", nargs="+", help="the command that prints the "
                         "element table's layout (label_table_dump under Node)")
+    parser.add_argument("--site-next", help="a second build of the site, for update")
     parser.add_argument("--pause", type=int, default=GAME_PAUSE,
                         help="the computer players' pause, milliseconds")
     parser.add_argument("--limit", type=float, help="the whole run, seconds")
     args = parser.parse_args()
     if args.check == "rectangles" and not args.layout_dump:
         parser.error("rectangles needs --layout-dump")
+    if args.check == "update" and not args.site_next:
+        parser.error("update needs --site-next")
     if not os.path.isfile(os.path.join(args.site, "index.html")):
         parser.error(f"no site in {args.site}: build it first (cmake --build --preset web)")
     limit = args.limit or LIMITS[args.check]

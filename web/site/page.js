@@ -29,7 +29,11 @@
     queue.push([kind, value | 0]);
     if (wake) wake();
   }
+  let waited = false;
   function nextEvent(milliseconds) {
+    // The first wait: the program runs, and a deal can be asked of it.
+    if (!waited) performance.mark("zorbin-program-ready");
+    waited = true;
     if (queue.length) return Promise.resolve(queue.shift());
     return new Promise((resolve) => {
       const timer = milliseconds >= 0 ? setTimeout(() => { wake = null; resolve(null); },
@@ -68,8 +72,14 @@
     const height = snapped(size.height + MENU_HEIGHT);
     windowElement.style.width = `${width}px`;
     windowElement.style.height = `${height}px`;
-    windowElement.style.left = `${Math.round(((roomWidth - width) / 2) * ratio) / ratio}px`;
-    windowElement.style.top = `${Math.round(((roomHeight - height) / 2) * ratio) / ratio}px`;
+    // Centred where it fits; in a smaller window it starts at the page's origin, and the page
+    // scrolls to the rest, so that the menu is always within reach.
+    const centred = (room, extent) => Math.max(0, Math.round(((room - extent) / 2) * ratio) / ratio);
+    windowElement.style.left = `${centred(roomWidth, width)}px`;
+    windowElement.style.top = `${centred(roomHeight, height)}px`;
+    // Only then, lest a scroll bar shown for a moment while the window is resized narrow the
+    // room that the scale is taken from.
+    room.classList.toggle("cramped", width > roomWidth || height > roomHeight);
     menubar.style.height = `${snapped(MENU_HEIGHT)}px`;
     placeRect(table, 0, MENU_HEIGHT, size.width, size.height);
     table.style.left = "0px";
@@ -316,8 +326,13 @@
         const box = element.getBoundingClientRect();
         const over = table.getBoundingClientRect();
         const ratio = window.devicePixelRatio || 1;
-        const left = Math.max(0, over.left + (over.width - box.width) / 2);
-        const top = Math.max(0, over.top + (over.height - box.height) / 2);
+        // Centred on the table, kept whole inside the window where it fits, and never beyond
+        // its top or left: a box taller than the window scrolls.
+        const room = document.documentElement;
+        const within = (start, extent, size) => Math.max(0, Math.min(start, size - extent));
+        const left = within(over.left + (over.width - box.width) / 2, box.width, room.clientWidth);
+        const top = within(over.top + (over.height - box.height) / 2, box.height,
+                           room.clientHeight);
         element.style.left = `${Math.round(left * ratio) / ratio}px`;
         element.style.top = `${Math.round(top * ratio) / ratio}px`;
       },
@@ -418,7 +433,7 @@
                            height: texts.aboutHeight, closeBox: { answer: 0 } });
     const rects = texts.aboutRects;
     const icon = document.createElement("img");
-    icon.src = "icon.svg";
+    icon.src = zorbinFiles.address("icon.svg");
     icon.alt = texts.iconName;
     const [iconLeft, iconTop] = rects.icon;
     state.placed.push([icon, [iconLeft, iconTop, 32, 32]]);
@@ -502,17 +517,29 @@
     texts = description.dialogs;
     shown();
   }
-  function notice() {
+  // Why the game cannot be played, in place of the table: a browser without WebAssembly, a
+  // file that did not come whole, or, offline, a cache that has no sound copy of one.
+  let stopped = false;
+  function notice(reason) {
+    if (stopped) return;
+    stopped = true;
+    if (openDialog) openDialog.element.close();
     windowElement.hidden = true;
-    document.getElementById("notice").hidden = false;
+    document.documentElement.classList.remove("busy");
+    const shownNotice = document.getElementById(`notice-${reason}`);
+    shownNotice.hidden = false;
+    const retry = shownNotice.querySelector("button");
+    if (retry) retry.focus();
   }
-  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
-    notice();
+  for (const retry of document.querySelectorAll(".notice button"))
+    retry.addEventListener("click", () => location.reload());
+  const failed = (error) => notice(error && error.reason === "offline" ? "offline" : "load");
+  if (!zorbinFiles.webAssembly) {
+    notice("browser");
     return;
   }
-  const face = document.fonts ? document.fonts.load(`12px "Zorbin Gothic"`, "場") : null;
   const built = new Promise((resolve) => { shown = resolve; });
-  Promise.all([Promise.resolve(face).catch(() => {}), built]).then(() => {
+  Promise.all([zorbinFiles.face, built]).then(() => {
     fit();
     windowElement.hidden = false;
     table.focus({ preventScroll: true });
@@ -520,27 +547,25 @@
       performance.mark("zorbin-table-shown");
       start();
     });
-  });
+  }, failed);
   const carried = document.getElementById("window-description");
   if (carried) build(JSON.parse(carried.textContent));
-  // The program is fetched once the table is on the screen, so that nothing but the face
-  // competes with its first frame; its WebAssembly is asked for beside its script, not after.
+  // The program's two files were asked for as the page began; its WebAssembly is compiled
+  // from the bytes checked against this build's digest. Bytes that check out but will not
+  // compile are this browser's to refuse.
   function start() {
-    const binary = document.createElement("link");
-    binary.rel = "preload";
-    binary.as = "fetch";
-    binary.type = "application/wasm";
-    binary.crossOrigin = "anonymous";
-    binary.href = "zorbin.wasm";
-    document.head.append(binary);
-    const program = document.createElement("script");
-    program.src = "zorbin.js";
-    program.onload = () => createZorbin({ page }).catch(notice);
-    program.onerror = notice;
-    document.body.append(program);
+    Promise.all([zorbinFiles.program, zorbinFiles.binary]).then(([, bytes]) => createZorbin({
+      page,
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(bytes, imports)
+          .then(({ instance, module }) => receive(instance, module), () => notice("browser"));
+        return {};
+      },
+      onAbort: () => notice("load"),
+    })).catch(failed);
   }
 
   if ("serviceWorker" in navigator && location.protocol !== "file:")
-    window.addEventListener("load", () => navigator.serviceWorker.register("sw.js")
-                                                 .catch(() => {}));
+    window.addEventListener("load", () => navigator.serviceWorker
+      .register(`sw.js?build=${zorbinFiles.build.id}`).catch(() => {}));
 })();
