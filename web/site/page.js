@@ -32,7 +32,10 @@
   let waited = false;
   function nextEvent(milliseconds) {
     // The first wait: the program runs, and a deal can be asked of it.
-    if (!waited) performance.mark("zorbin-program-ready");
+    if (!waited) {
+      performance.mark("zorbin-program-ready");
+      document.documentElement.classList.remove("loading");
+    }
     waited = true;
     if (queue.length) return Promise.resolve(queue.shift());
     return new Promise((resolve) => {
@@ -525,7 +528,7 @@
     stopped = true;
     if (openDialog) openDialog.element.close();
     windowElement.hidden = true;
-    document.documentElement.classList.remove("busy");
+    document.documentElement.classList.remove("busy", "loading");
     const shownNotice = document.getElementById(`notice-${reason}`);
     shownNotice.hidden = false;
     const retry = shownNotice.querySelector("button");
@@ -541,6 +544,8 @@
   const built = new Promise((resolve) => { shown = resolve; });
   Promise.all([zorbinFiles.face, built]).then(() => {
     fit();
+    // Until the program runs, what the player does waits for it, under the busy pointer.
+    if (!waited) document.documentElement.classList.add("loading");
     windowElement.hidden = false;
     table.focus({ preventScroll: true });
     requestAnimationFrame(() => {
