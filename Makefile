@@ -1,24 +1,9 @@
-# Set-up and everyday commands. `make run` and `make test` install what is missing first;
-# ./build.sh does the same where make itself is missing.
+# Set-up and everyday commands; ./build.sh runs them where make itself is missing.
 SHELL := /bin/bash
 
-BUILD_PACKAGES := cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-                  qt6-base-dev qt6-svg-dev qt6-wayland libgl-dev libxcb1-dev libfontconfig-dev \
-                  fonts-ipafont-gothic
-TEST_PACKAGES := desktop-file-utils appstream locales
-PACKAGE_PACKAGES := dpkg-dev file
-# The Windows program is cross-compiled, GoogleTest built from its sources for Windows; its tests
-# run under Wine.
-WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest zip
-WINDOWS_TEST_PACKAGES := wine wine64 fonts-ipafont-gothic unzip
-# The engine and the view built for WebAssembly with emscripten, GoogleTest from its sources as
-# for Windows; the tests run under Node, which emscripten depends on.
-WEB_TEST_PACKAGES := cmake make emscripten googletest
-# The site: the program for the browser, IPA P Gothic cut down to the game's glyphs by
-# fontTools (woff2 needs Brotli), the icons drawn by the native build's own icon code, a zip.
-# Its end-to-end tests drive Debian's headless Chromium through Selenium.
-WEB_PACKAGES := $(BUILD_PACKAGES) emscripten python3-fonttools python3-brotli zip
-WEB_E2E_PACKAGES := chromium chromium-driver python3-selenium
+# Each target first installs what it needs and is still missing; the lists are in
+# tools/setup/packages.sh, which ./build.sh reads too, to install them all before make is there.
+INSTALL_DEPS = @tools/setup/install-deps.sh $$(tools/setup/packages.sh $@)
 JOBS := $(shell nproc)
 PREFIX ?= /usr/local
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -26,7 +11,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 .PHONY: run test deps build install package windows windows-test web web-test format clean
 
 build:
-	@tools/setup/install-deps.sh $(BUILD_PACKAGES)
+	$(INSTALL_DEPS)
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
@@ -34,7 +19,7 @@ run: build
 	./build/app/zorbin
 
 test:
-	@tools/setup/install-deps.sh $(BUILD_PACKAGES) $(TEST_PACKAGES)
+	$(INSTALL_DEPS)
 	@$(MAKE) --no-print-directory build
 	ctest --preset default -j $(JOBS)
 
@@ -57,7 +42,7 @@ package: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
 # The flags go in as cache variables: CMake reads CXXFLAGS and LDFLAGS on the first configure
 # only, and an existing build-package/ must get them too.
 package:
-	@tools/setup/install-deps.sh $(BUILD_PACKAGES) $(PACKAGE_PACKAGES)
+	$(INSTALL_DEPS)
 	@[[ $$SOURCE_DATE_EPOCH =~ ^[0-9]+$$ ]] || \
 	  { echo "zorbin: no date for the package: SOURCE_DATE_EPOCH='$$SOURCE_DATE_EPOCH'" >&2; exit 1; }
 	umask 022 && cmake --preset package \
@@ -69,7 +54,7 @@ package:
 # build-windows/zorbin-<version>-windows-x64.zip, its dates SOURCE_DATE_EPOCH's as in the package.
 windows: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
 windows:
-	@tools/setup/install-deps.sh $(WINDOWS_PACKAGES)
+	$(INSTALL_DEPS)
 	cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
 	cmake --build --preset windows --target windows_zip
@@ -77,7 +62,7 @@ windows:
 # The Windows build's tests, each run under Wine; the zip's program and the test programs need
 # no DLL beyond Windows' own.
 windows-test: windows
-	@tools/setup/install-deps.sh $(WINDOWS_TEST_PACKAGES)
+	$(INSTALL_DEPS)
 	tools/packaging/check_windows_imports.sh build-windows/zorbin-*-windows-x64.zip build-windows/tests/*/*.exe build-windows/tests/e2e/wine/*.exe
 	ctest --preset windows -j $(JOBS)
 
@@ -86,7 +71,7 @@ windows-test: windows
 # it, the same to the byte from one commit, its dates SOURCE_DATE_EPOCH's as in the package.
 web: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
 web:
-	@tools/setup/install-deps.sh $(WEB_PACKAGES) $(WEB_TEST_PACKAGES)
+	$(INSTALL_DEPS)
 	cmake --preset default
 	cmake --build --preset default --target render_icon -j $(JOBS)
 	cmake --preset web -DZORBIN_RENDER_ICON=$(CURDIR)/build/packaging/render_icon
@@ -95,12 +80,20 @@ web:
 # The web tests: the engine's and the view's as WebAssembly under Node, and the site played in
 # headless Chromium.
 web-test: web
-	@tools/setup/install-deps.sh $(WEB_TEST_PACKAGES) $(WEB_E2E_PACKAGES)
+	$(INSTALL_DEPS)
 	cmake --build --preset web -j $(JOBS)
 	ctest --preset web -j $(JOBS)
+
+# Every package that any target here needs, installed at once: for a machine that is to build
+# everything, or to work offline after.
+deps:
+	$(INSTALL_DEPS)
 
 format:
 	cmake --build --preset default --target format
 
+# Every folder a build goes into: each preset's (CMakePresets.json), the fuzzing coverage's
+# (tools/fuzz/fuzz_coverage.sh) and CI's fuzzing corpus and findings (fuzz-out/).
 clean:
-	rm -rf build build-ci build-asan build-fuzz build-package build-web
+	rm -rf build build-ci build-dev build-asan build-fuzz build-fuzz-coverage build-package \
+	  build-windows build-web fuzz-out

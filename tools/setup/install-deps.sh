@@ -1,9 +1,11 @@
 #!/bin/sh
 # Installs the Debian packages named on the command line that are not installed yet, without
-# questions: as root directly, otherwise through sudo. With neither, says which to install.
+# questions: as root directly, otherwise through sudo. With neither, names them all in one line.
+# A package named twice (lists of several targets put together) counts once.
 set -eu
 missing=
 for p in "$@"; do
+  case "$missing " in *" $p "*) continue ;; esac
   dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed' ||
     missing="$missing $p"
 done
