@@ -7,6 +7,15 @@
 // Each call hands its values to the page's script, Module.page (site/page.js); strings go as
 // UTF-8 with their length.
 
+// Newer emscripten links only the JS library functions that code declares it uses, and its
+// EM_JS bodies are not read for them: without this line UTF8ToString is missing, the first
+// call that hands over a string throws, and the runtime drops that error once the module's
+// promise has settled, so the page waits for a program that has stopped. Older emscripten has
+// UTF8ToString in its runtime always, and no EM_JS_DEPS.
+#ifdef EM_JS_DEPS
+EM_JS_DEPS(zorbin_page, "$UTF8ToString");
+#endif
+
 namespace {
 
 // clang-format off
