@@ -85,7 +85,7 @@ ALLOWED = (
               "would say the card twice"),
     Allowance("color-contrast", "white on red cards, 3.99:1",
               table_colours(("player1", "ba"), "#ffffff", "#ff0000", 3.99),
-              f"large text, asking 3:1, from a scale of 1.5 up; {OWN_COLOURS}"),
+              f"the faces are large text, asking 3:1, from a scale of 1.5 up; {OWN_COLOURS}"),
     Allowance("color-contrast", "the call mark and the draw count in red on the table, 3.86:1",
               table_colours(("callMark", "drow"), "#ff0000", "#ffffc0", 3.86), OWN_COLOURS),
 )
@@ -168,5 +168,5 @@ def axe_check(browser, url, axe_source):
         raise Failure(f"{len(auditor.faults)} critical or serious violations: " +
                       "; ".join(auditor.faults))
     for allowed in ALLOWED:
-        say(f"{allowed.rule}, {allowed.what}: let by {auditor.let_by[allowed.what]} times, as "
+        say(f"{allowed.rule}, {allowed.what}, let by {auditor.let_by[allowed.what]}: "
             f"{allowed.why}")
