@@ -78,9 +78,11 @@ web:
 	cmake --build --preset web --target web_site -j $(JOBS)
 
 # The web tests: the engine's and the view's as WebAssembly under Node, and the site played in
-# headless Chromium.
+# headless Chromium; axe-core, for the site's audit, comes from npm: the machine's, or Debian's
+# where it has none.
 web-test: web
 	$(INSTALL_DEPS)
+	@command -v npm >/dev/null || tools/setup/install-deps.sh npm
 	cmake --build --preset web -j $(JOBS)
 	ctest --preset web -j $(JOBS)
 

@@ -31,7 +31,9 @@ std::string spokenName(Spoken kind, int seat, std::string_view caption) {
     case Spoken::Discard:
         return cardLabelName(kind, std::nullopt); // named by their card, not their caption
     case Spoken::Pile:
-        return "山（クリックで引く）";
+        // The words its face shows, by which a player who sees it, or speaks to a voice
+        // control, finds it; not its brackets, which a reader says as words (カッコ, カッコトジ).
+        return "Zorbin 山";
     case Spoken::SeatCaption:
         return words::forVoice(caption);
     case Spoken::Score:

@@ -34,7 +34,7 @@ CARD = re.compile(rf"^(?:(?P<colour>[赤青黄緑]) )?(?P<face>{FACE})$")
 # What Orca says on a focused element: its name, its role, maybe a state.
 BUTTON = re.compile(r"^(?P<name>.+?) プッシュボタン\b.*$")
 DISCARD = re.compile(rf"^場 (?P<card>(?:[赤青黄緑] )?{FACE})\b")
-PILE = "山"
+PILE = "Zorbin 山"
 YOUR_TURN = re.compile(rf"あなたの番、場は (?P<top>(?:[赤青黄緑] )?{FACE})(?:、ドロー (?P<n>\d+)枚 待ち)?。")
 SCORES = "得点 "
 MENU_ITEMS = ("ｽﾀｰﾄ(S)", "ﾍﾙﾌﾟ(H)", "ﾊﾞｰｼﾞｮﾝ(A)")

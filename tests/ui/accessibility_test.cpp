@@ -78,7 +78,7 @@ private slots:
             QCOMPARE(face->role(), pressable ? QAccessible::Button : QAccessible::StaticText);
             QVERIFY2(!face->text(QAccessible::Name).isEmpty(), qPrintable(label->caption()));
         }
-        QCOMPARE(nameOf(window->label({Element::yama})), QString("山（クリックで引く）"));
+        QCOMPARE(nameOf(window->label({Element::yama})), QString("Zorbin 山"));
         QCOMPARE(nameOf(window->seatCaption(0)), QString("プレーヤー1"));
         QCOMPARE(nameOf(window->label({Element::ba})), QString("場 カードなし"));
         QCOMPARE(nameOf(window->label({Element::tensu, 3})), QString("プレーヤー4の得点 なし"));

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"noDirection", Spoken::Direction, 0, "", "順番の向き なし"},
                     NameCase{"drawTwo", Spoken::Draw, 0, "Ｄ２！", "ドロー D2!"},
                     NameCase{"noDraw", Spoken::Draw, 0, "", "ドロー なし"},
-                    NameCase{"pile", Spoken::Pile, 0, "Zorbin (山)", "山（クリックで引く）"},
+                    NameCase{"pile", Spoken::Pile, 0, "Zorbin (山)", "Zorbin 山"},
                     NameCase{"seat", Spoken::SeatCaption, 1, "プレーヤー２", "プレーヤー2"}),
     [](const testing::TestParamInfo<NameCase>& test) { return test.param.name; });
 

@@ -12,7 +12,7 @@ from table_page import name_of_face, top_of_face
 from table_player import Player
 from under_a_box import TURNS
 
-PILE_NAME = "山（クリックで引く）"
+PILE_NAME = "Zorbin 山"
 SETTLES = 10.0
 
 

@@ -3,7 +3,7 @@
 port of 127.0.0.1 by a server of its own, one check a run:
 
     /usr/bin/python3 tests/web/play_in_chromium.py CHECK --site build-web/site \\
-        [--layout-dump nodejs build-web/tests/web/label_table_dump.js]
+        [--layout-dump nodejs build-web/tests/web/label_table_dump.js] [--axe axe.min.js]
 
 rectangles          every label where the element table puts it: at scale 1 within a pixel
                     of the table's origin, and scaled on screens of pixel ratio 1, 1.25, 1.5
@@ -17,6 +17,9 @@ click-under-box     with the About box and the refusal box up, clicks on the tab
 keyboard-game       whole games by keys alone, no pointer at all
 accessibility-tree  the cards, the pile, the discard top, the live region and a box as
                     Chromium's accessibility tree gives them to a screen reader
+axe                 axe-core (--axe, its axe.min.js) finds no critical or serious violation on
+                    the start screen, a dealt table, the refusal box, the colour dialog or the
+                    About box but those its allow-list names with their reasons
 offline             once the service worker controls the page, with the network cut and the
                     server stopped, a reload still starts the game and Alt+S deals
 update              a second build deployed over the first with the same dates reaches the
@@ -40,6 +43,7 @@ from selenium.common.exceptions import WebDriverException
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from accessibility_tree import accessibility_tree  # noqa: E402
+from axe_check import axe_check  # noqa: E402
 from chromium_session import Browser, Failure, SiteServer, say  # noqa: E402
 from label_rectangles import rectangles  # noqa: E402
 from offline_start import offline  # noqa: E402
@@ -53,7 +57,8 @@ from whole_games import keyboard_game, mouse_game  # noqa: E402
 GAME_PAUSE = 120
 LIMITS = {"rectangles": 300, "mouse-game": 1500, "click-under-box": 300,
           "keyboard-game": 1500, "accessibility-tree": 300, "offline": 300, "update": 300,
-          "heal": 300, "small-windows": 300}
+          "heal": 300, "small-windows": 300,
+          "axe": 600}
 
 
 def run(check, server, args):
@@ -74,6 +79,9 @@ def run(check, server, args):
             click_under_box(browser, url)
         elif check == "accessibility-tree":
             accessibility_tree(browser, url)
+        elif check == "axe":
+            with open(args.axe, encoding="utf-8") as source:
+                axe_check(browser, url, source.read())
         elif check == "offline":
             offline(browser, server, url)
         elif check == "update":
@@ -90,6 +98,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("check", choices=sorted(LIMITS))
     parser.add_argument("--site", required=True, help="the built site, build-web/site")
+    parser.add_argument("--axe", help="axe-core's axe.min.js, for axe")
     parser.add_argument("--layout-dump", nargs="+", help="the command that prints the "
                         "element table's layout (label_table_dump under Node)")
     parser.add_argument("--site-next", help="a second build of the site, for update")
@@ -103,6 +112,8 @@ def main():
         parser.error("update needs --site-next")
     if not os.path.isfile(os.path.join(args.site, "index.html")):
         parser.error(f"no site in {args.site}: build it first (cmake --build --preset web)")
+    if args.check == "axe" and not args.axe:
+        parser.error("axe needs --axe")
     limit = args.limit or LIMITS[args.check]
 
     def out_of_time(*_):
