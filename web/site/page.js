@@ -379,9 +379,9 @@
   }
   function show(state, first) {
     openDialog = state;
-    // Within the table's landmark, as the window's own: a reader leaving the box for the table
+    // Within the page's landmark, as the window's own: a reader leaving the box for the table
     // then tells of no landmark entered.
-    table.parentElement.append(state.element);
+    windowElement.parentElement.append(state.element);
     state.element.showModal();
     state.fit();
     first.focus({ preventScroll: true });
