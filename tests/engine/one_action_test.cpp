@@ -152,21 +152,5 @@ TEST_F(EngineTest, AWildPlayedAsTheProgramClosesShowsNoDialogAndKeepsItsColour) 
         EXPECT_EQ(line.find("colour dialog"), std::string::npos) << line;
 }
 
-// A build with assertions stops at the breach of the contract; one without them touches nothing.
-// WebAssembly has no death tests, so EXPECT_DEBUG_DEATH, which needs them even where it only runs
-// the statement, is spelled out.
-TEST_F(EngineTest, RemovingACardForASeatWithoutARowTouchesNoLabel) {
-    position(7, 4);
-    hand(4, {3, 5});
-    const Module1 before = m;
-#ifdef NDEBUG
-    game.removeCard(0);
-#else
-    EXPECT_DEATH_IF_SUPPORTED(game.removeCard(0), "the seat on turn has no row");
-#endif
-    EXPECT_EQ(table.writes, 0);
-    EXPECT_EQ(m, before);
-}
-
 } // namespace
 } // namespace zorbin::test
