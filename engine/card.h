@@ -45,8 +45,16 @@ inline constexpr std::string_view kFaces[kKindsPerColour] = {
 constexpr bool isCard(int id) {
     return id >= 0 && id < kCardCount;
 }
+// The kind 0..14 and the colour block 0..3 of a card id: the one decoding, which the rules and
+// every front end's words go through.
+constexpr int kindOf(int id) {
+    return id % kKindsPerColour;
+}
+constexpr int blockOf(int id) {
+    return id / kKindsPerColour;
+}
 constexpr bool isKind(int id, int kind) {
-    return isCard(id) && id % kKindsPerColour == kind;
+    return isCard(id) && kindOf(id) == kind;
 }
 
 // A card as the rules read it: the colour of its block and its face.
@@ -55,9 +63,9 @@ struct CardLook {
     std::string_view face;
 };
 
-// The one decoder of card ids; `id` must be a card.
+// The colour and face of a card; `id` must be a card.
 constexpr CardLook lookOf(int id) {
-    return {kBlockColours[id / kKindsPerColour], kFaces[id % kKindsPerColour]};
+    return {kBlockColours[blockOf(id)], kFaces[kindOf(id)]};
 }
 
 // White text on exactly red or blue, black on every other back colour.
@@ -72,23 +80,6 @@ constexpr bool isNumberFace(std::string_view face) {
 // "W" and "D4": shown white in a hand, and laid on any top but a pending stack.
 constexpr bool isWildFace(std::string_view face) {
     return face == "W" || face == "D4";
-}
-
-// "D2" and "D4": a stack of them may be pending on top.
-constexpr bool isDrawFace(std::string_view face) {
-    return face == "D2" || face == "D4";
-}
-
-// The ordinary case, no stack pending on top: a wild, the same face or the same colour.
-constexpr bool fitsOrdinaryTop(CardLook card, CardLook top) {
-    return isWildFace(card.face) || card.face == top.face || card.colour == top.colour;
-}
-
-constexpr int kindOf(int id) {
-    return id % kKindsPerColour;
-}
-constexpr int blockOf(int id) {
-    return id / kKindsPerColour;
 }
 
 // `drawPenalty` when no stack of draw cards is pending on top.

@@ -1,6 +1,8 @@
 #include "engine/game.h"
 #include "engine/rule_queries.h"
 
+#include <cassert>
+
 namespace zorbin {
 
 // The first card in slot order that the playability rule would accept, or -1. The scan decodes
@@ -30,6 +32,7 @@ void Game::computerTurns() {
     }
     table.setBusy(false);
     state.cpuTurn = 0;
+    assert(holdsAfter("computerTurns"));
 }
 
 } // namespace zorbin

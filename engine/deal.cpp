@@ -1,6 +1,7 @@
 #include "engine/game.h"
 #include "engine/texts.h"
 
+#include <cassert>
 #include <cstdint>
 
 namespace zorbin {
@@ -12,6 +13,7 @@ void Game::mnuStartClick() {
     dealNewGame();
     nextTurn();
     computerTurns(); // which ends with the busy pointer off
+    assert(holdsAfter("mnuStartClick"));
 }
 
 void Game::dealNewGame() {

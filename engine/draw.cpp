@@ -3,6 +3,7 @@
 #include "engine/rule_queries.h"
 #include "engine/texts.h"
 
+#include <cassert>
 #include <cstdint>
 
 namespace zorbin {
@@ -11,6 +12,7 @@ void Game::yamaClick() {
     if (inputBlocked() || state.gameOn == 0 || state.turn != 0)
         return;
     drawCards(0);
+    assert(holdsAfter("yamaClick"));
 }
 
 void Game::drawCards(int fromComputer) {

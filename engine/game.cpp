@@ -1,5 +1,10 @@
 #include "engine/game.h"
 
+#include "engine/invariants.h"
+
+#include <cstdio>
+#include <string>
+
 namespace zorbin {
 
 Game::Game(Module1& record, Table& window, RandomSource& chance)
@@ -12,6 +17,14 @@ void Game::cardInfo(int id) {
     const CardLook look = lookOf(id);
     state.cardColour = look.colour;
     state.cardFace = look.face;
+}
+
+bool Game::holdsAfter(const char* entry) const {
+    const std::string breach = invariantViolation(state);
+    if (breach.empty())
+        return true;
+    std::fprintf(stderr, "%s left the record broken: %s\n", entry, breach.c_str());
+    return false;
 }
 
 void Game::mnuHelpAboutClick() {

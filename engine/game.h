@@ -20,7 +20,9 @@ public:
 
     // --- The window's entry points ---------------------------------------------------------
     // Each is ignored while a modal window of the rules is open; the others' own guards (a
-    // game on, seat 0 on turn) keep them out of the computer players' turns.
+    // game on, seat 0 on turn) keep them out of the computer players' turns. In the assertion
+    // build each that can change the record, and the computer players' loop, asserts as it
+    // ends that the record holds the invariants (engine/invariants.h).
     void mnuStartClick();                   // deals a new game when none is on (deal.cpp)
     void cardClick(Element row, int index); // only player1 reacts (play.cpp)
     void yamaClick();                       // seat 0 draws (draw.cpp)
@@ -90,6 +92,10 @@ private:
     void paintBa();
 
     int chooseComputerSlot();
+    // Whether the record holds the invariants (engine/invariants.h) as `entry` ends; a breach is
+    // written to the standard error, naming both. The entry points assert it, so only the
+    // assertion build pays for the look.
+    bool holdsAfter(const char* entry) const;
     void say(std::string_view text);
     Answer ask(std::string_view text, Answer defaultButton);
     ColourChoice chooseColour();

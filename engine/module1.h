@@ -91,4 +91,14 @@ inline void givePosition(Module1& state, int top, int seat) {
     state.effectPending = 0;
 }
 
+// Counts every card that no hand and no stock holds as buried under the discard top, as the
+// cards played in a game lie there: a position set up directly then accounts for the whole
+// deck, as the invariants (engine/invariants.h) and the assertion build's entry points ask.
+inline void buryTheRest(Module1& state) {
+    int held = state.deckTop + 1;
+    for (int p = 0; p < kSeats; ++p)
+        held += state.handCount[static_cast<std::size_t>(p)];
+    state.playedCount = kCardCount - 1 - held;
+}
+
 } // namespace zorbin

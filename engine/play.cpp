@@ -18,6 +18,7 @@ void Game::cardClick(Element row, int index) {
     playCard(index);
     if (state.gameOn != 0)
         computerTurns();
+    assert(holdsAfter("cardClick"));
 }
 
 void Game::playCard(int slot) {
@@ -126,6 +127,7 @@ void Game::pickColour() {
 
 void Game::command1Click(int index) {
     recodeWild(index);
+    assert(holdsAfter("command1Click"));
 }
 
 // Re-codes a wild on top to the card of the same kind in the chosen colour's block.

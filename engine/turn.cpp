@@ -11,7 +11,7 @@ void Game::nextTurn() {
     if (state.effectPending == 0) {
         move(1);
     } else if (isCard(state.topCard)) {
-        switch (state.topCard % kKindsPerColour) {
+        switch (kindOf(state.topCard)) {
         case kKindReverse:
             table.tell({Happening::Kind::Reversed, state.turn});
             if (state.direction == 0) {

@@ -15,11 +15,11 @@ std::string who(int seat) {
 }
 
 std::string colourOf(CardId card) {
-    return std::string(words::colour(card / kKindsPerColour));
+    return std::string(words::colour(blockOf(card)));
 }
 
 bool isDrawFour(CardId card) {
-    return isCard(card) && card % kKindsPerColour == kKindDrawFour;
+    return isKind(card, kKindDrawFour);
 }
 
 // The human's own doing, or nobody's: what may be said at once, before the computers' round.

@@ -64,11 +64,10 @@ std::string_view face(int kind) {
 std::string card(CardId id, bool wildColour) {
     if (!isCard(id))
         return "カードなし";
-    const int kind = id % kKindsPerColour;
-    const bool wild = kind == kKindWild || kind == kKindDrawFour;
-    if (wild && !wildColour)
+    const int kind = kindOf(id);
+    if (isWildFace(lookOf(id).face) && !wildColour)
         return std::string(face(kind));
-    return colour(id / kKindsPerColour) + " " + std::string(face(kind));
+    return colour(blockOf(id)) + " " + std::string(face(kind));
 }
 
 } // namespace zorbin::view::words

@@ -11,9 +11,10 @@ protected:
         m.drawPenalty = penalty;
         hand(0, {30, 31, 32});
         hand(1, cards);
-        hand(2, {33, 34});
-        hand(3, {35, 36});
+        hand(2, {51, 52});
+        hand(3, {53, 54});
         stock({37, 38, 39, 45, 46, 47, 48, 49});
+        buryTheRest();
         table.duringPause = {[] {}, [this] { table.isClosing = true; }};
         game.computerTurns();
     }
@@ -84,6 +85,7 @@ TEST_F(ComputerTest, TheLoopRunsUntilTheHumanTheEndOrClosing) {
         hand(1, c.seat1);
         hand(2, {4, 41});
         hand(3, {5, 42});
+        buryTheRest();
         if (c.closeAtFirstPause)
             table.duringPause = {[this] { table.isClosing = true; }};
         game.computerTurns();
@@ -104,6 +106,7 @@ TEST_F(ComputerTest, ClicksDuringAPauseDoNothing) {
     hand(2, {5, 41});
     hand(3, {6, 42});
     stock({50, 51});
+    buryTheRest();
     std::vector<Module1> seen;
     table.everyPause = [&] {
         const Module1 before = m;

@@ -31,6 +31,7 @@ protected:
 TEST_F(DrawTest, TheHumanMayPlayAFittingCardAtOnceAndTheComputersThenMove) {
     hand(0, {40, 41});
     stock({50, 3}); // the red 3 is drawn
+    buryTheRest();
     table.answers = {Answer::Yes};
     int pausesSeen = 0;
     table.everyPause = [&] {

@@ -32,6 +32,9 @@ protected:
 
     // A game in progress with `top` on the discard pile and `seat` to move.
     void position(int top, int seat = 0) { givePosition(m, top, seat); }
+    // Once the hands and the stock are set: every other card lies under the discard top, so
+    // that the position accounts for the whole deck, as an entry point of the rules asks.
+    void buryTheRest() { zorbin::buryTheRest(m); }
 
     std::vector<int> handOf(int seat) const {
         return {m.hands[seat].begin(), m.hands[seat].begin() + m.handCount[seat]};

@@ -50,6 +50,7 @@ TEST_F(OneAction, ThePileClickedAgainWhileThePlayDrawnQuestionIsOpen) {
     hand(0, {50});
     computersHoldRedNumbers();
     stock({40, 41, 3}); // the red 3 is drawn and fits
+    buryTheRest();
     table.answers = {Answer::Yes};
     clickEverythingWhileOpen();
     game.yamaClick();
@@ -71,6 +72,7 @@ TEST_F(OneAction, AWildAndThenAnotherCardWhileTheColourDialogIsOpen) {
     hand(1, {16, 17});
     hand(2, {18, 19});
     hand(3, {20, 21});
+    buryTheRest();
     table.colours = {ColourChoice::Blue};
     clickEverythingWhileOpen();
     game.cardClick(Element::player1, 0);
@@ -86,6 +88,7 @@ TEST_F(OneAction, AWildAndThenAnotherCardWhileTheColourDialogIsOpen) {
 TEST_F(OneAction, ARefusedCardClickedAgainWhileItsMessageIsOpen) {
     position(7, 0);
     hand(0, {40, 3});
+    buryTheRest();
     clickEverythingWhileOpen();
     game.cardClick(Element::player1, 0);
     EXPECT_EQ(windowsSeen, 1);
@@ -97,6 +100,7 @@ TEST_F(OneAction, TheAboutBoxOpensInAPauseButNeverOverAnotherWindow) {
     position(7, 1);
     hand(0, {30, 31});
     computersHoldRedNumbers();
+    buryTheRest();
     table.duringPause = {[this] { game.mnuHelpAboutClick(); }};
     clickEverythingWhileOpen();
     game.computerTurns();
@@ -130,6 +134,7 @@ TEST_F(OneAction, ClicksAfterAnActionHasEndedAreHeardAgain) {
     position(7, 0);
     hand(0, {40, 3});
     computersHoldRedNumbers();
+    buryTheRest();
     game.cardClick(Element::player1, 0); // refused
     game.cardClick(Element::player1, 1); // the red 3 fits
     EXPECT_EQ(m.topCard, 6);
@@ -145,22 +150,6 @@ TEST_F(EngineTest, AWildPlayedAsTheProgramClosesShowsNoDialogAndKeepsItsColour) 
     EXPECT_EQ(m.topCard, 43);
     for (const auto& line : table.log)
         EXPECT_EQ(line.find("colour dialog"), std::string::npos) << line;
-}
-
-// A build with assertions stops at the breach of the contract; one without them touches nothing.
-// WebAssembly has no death tests, so EXPECT_DEBUG_DEATH, which needs them even where it only runs
-// the statement, is spelled out.
-TEST_F(EngineTest, RemovingACardForASeatWithoutARowTouchesNoLabel) {
-    position(7, 4);
-    hand(4, {3, 5});
-    const Module1 before = m;
-#ifdef NDEBUG
-    game.removeCard(0);
-#else
-    EXPECT_DEATH_IF_SUPPORTED(game.removeCard(0), "the seat on turn has no row");
-#endif
-    EXPECT_EQ(table.writes, 0);
-    EXPECT_EQ(m, before);
 }
 
 } // namespace

@@ -175,6 +175,7 @@ TEST_F(EngineTest, ClicksThatMustDoNothing) {
 TEST_F(EngineTest, ARefusedClickStillRunsTheEmptyComputerLoop) {
     position(7, 0);
     hand(0, {40, 22});
+    buryTheRest();
     game.cardClick(Element::player1, 0);
     EXPECT_EQ(table.busyOnCalls, 1);
     EXPECT_FALSE(table.busy);

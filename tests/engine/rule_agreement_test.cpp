@@ -11,7 +11,7 @@ namespace {
 bool tableAllows(int candidate, int top, int penalty) {
     const CardLook card = lookOf(candidate);
     const CardLook on = lookOf(top);
-    if (isDrawFace(on.face) && penalty != 1)
+    if ((on.face == "D2" || on.face == "D4") && penalty != 1)
         return card.face == on.face;
     if (on.face == "W")
         return card.face == "D4" || card.face == on.face || card.colour == on.colour;

@@ -33,6 +33,7 @@ private:
         for (int c : stock)
             m.deck[i++] = static_cast<CardId>(c);
         m.deckTop = i - 1;
+        buryTheRest(m);
         for (int s = 0; s < m.handCount[0]; ++s) {
             t->game.cardInfo(m.hands[0][s]);
             t->game.showCard(s);

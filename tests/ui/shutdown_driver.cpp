@@ -60,7 +60,8 @@ public:
     int shownAfterEnd = 0;
 };
 
-// A game in progress with the red 7 on top and seat `turn` to move.
+// A game in progress with the red 7 on top and seat `turn` to move; a scenario that changes a
+// hand buries the rest again.
 void position(Module1& m, int turn) {
     givePosition(m, 7, turn);
     for (int i = 0; i < 10; ++i)
@@ -70,6 +71,7 @@ void position(Module1& m, int turn) {
     giveHand(m, 1, {3, 40});
     giveHand(m, 2, {4, 41});
     giveHand(m, 3, {5, 42});
+    buryTheRest(m);
 }
 
 } // namespace
@@ -126,14 +128,16 @@ int main(int argc, char* argv[]) {
         // Seat 1 holds 25 cards of which none fits the red 7, so its draw brings the
         // full-hand message.
         position(state, 1);
-        giveHand(state, 1, {15, 16, 17, 18, 19, 20, 21, 23, 24, 30, 31, 32, 33,
-                            34, 35, 36, 38, 39, 45, 46, 47, 48, 49, 50, 51});
-        giveHand(state, 0, {52, 53});
+        giveHand(state, 1, {15, 16, 17, 18, 19, 20, 21, 23, 24, 25, 26, 30, 31,
+                            32, 33, 34, 35, 36, 38, 39, 45, 46, 47, 48, 49});
+        giveHand(state, 0, {0, 1});
+        buryTheRest(state);
         QTimer::singleShot(0, [&] { game.computerTurns(); });
         moment = [&] { return modalTitled("これ以上カードを持てません"); };
     } else if (scenario == "quit-in-question") {
         position(state, 3);
         giveHand(state, 3, {29, 5});
+        buryTheRest(state);
         QTimer::singleShot(0, [&] { game.computerTurns(); });
         moment = [&] { return modalTitled("チャレンジしますか？"); };
     } else if (scenario == "quit-in-about") {
@@ -144,6 +148,7 @@ int main(int argc, char* argv[]) {
     } else if (scenario == "quit-in-colour") {
         position(state, 0);
         giveHand(state, 0, {13, 30});
+        buryTheRest(state);
         QTimer::singleShot(0, [&] { game.cardClick(Element::player1, 0); });
         moment = [&] { return modalTitled("Color"); };
     } else {

@@ -97,6 +97,7 @@ int main(int argc, char* argv[]) {
         giveHand(m, 1, {3, 40, 41, 42, 43, 44, 45});
         giveHand(m, 2, {4, 46, 47, 48, 49, 50, 51});
         giveHand(m, 3, {5, 52, 53, 54, 55, 56, 57});
+        buryTheRest(m);
         program->game.computerTurns();
         if (m.turn != 0)
             return 1;
