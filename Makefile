@@ -16,9 +16,10 @@ WINDOWS_TEST_PACKAGES := wine wine64 fonts-ipafont-gothic unzip
 WEB_TEST_PACKAGES := cmake make emscripten googletest
 # The site: the program for the browser, IPA P Gothic cut down to the game's glyphs by
 # fontTools (woff2 needs Brotli), the icons drawn by the native build's own icon code, a zip.
-# Its end-to-end tests drive Debian's headless Chromium through Selenium.
+# Its end-to-end tests drive Debian's Chromium, Firefox ESR and WebKitGTK (Xvfb).
 WEB_PACKAGES := $(BUILD_PACKAGES) emscripten python3-fonttools python3-brotli zip
-WEB_E2E_PACKAGES := chromium chromium-driver python3-selenium
+WEB_E2E_PACKAGES := chromium chromium-driver python3-selenium firefox-esr python3-websocket \
+                    webkit2gtk-driver xvfb
 JOBS := $(shell nproc)
 PREFIX ?= /usr/local
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -93,7 +94,7 @@ web:
 	cmake --build --preset web --target web_site -j $(JOBS)
 
 # The web tests: the engine's and the view's as WebAssembly under Node, and the site played in
-# headless Chromium.
+# headless Chromium and Firefox ESR and in WebKitGTK on Xvfb.
 web-test: web
 	@tools/setup/install-deps.sh $(WEB_TEST_PACKAGES) $(WEB_E2E_PACKAGES)
 	cmake --build --preset web -j $(JOBS)

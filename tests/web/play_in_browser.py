@@ -1,12 +1,16 @@
 #!/usr/bin/python3
-"""Zorbin's site played in Debian's headless Chromium through chromedriver, served on a free
-port of 127.0.0.1 by a server of its own, one check a run:
+"""Zorbin's site played in one of Debian's browsers, served on a free port of 127.0.0.1 by a
+server of its own, one check a run:
 
-    /usr/bin/python3 tests/web/play_in_chromium.py CHECK --site build-web/site \\
+    /usr/bin/python3 tests/web/play_in_browser.py CHECK --site build-web/site \\
+        [--engine chromium|firefox|webkit] \\
         [--layout-dump nodejs build-web/tests/web/label_table_dump.js]
 
+chromium is headless Chromium through chromedriver, firefox headless Firefox ESR through its own
+WebDriver BiDi, webkit WebKitGTK's MiniBrowser through WebKitWebDriver on an Xvfb screen.
+
 rectangles          every label where the element table puts it: at scale 1 within a pixel
-                    of the table's origin, and scaled on screens of pixel ratio 1, 1.25, 1.5
+(chromium)          of the table's origin, and scaled on screens of pixel ratio 1, 1.25, 1.5
                     and 2, loaded and resized, within a device pixel of the rectangle times
                     the scale, every edge and border on whole device pixels
 mouse-game          whole games by real pointer input alone, double clicks and clicks during the
@@ -16,9 +20,10 @@ click-under-box     with the About box and the refusal box up, clicks on the tab
                     beside them reach no label and change nothing, and the box still answers
 keyboard-game       whole games by keys alone, no pointer at all
 accessibility-tree  the cards, the pile, the discard top, the live region and a box as
-                    Chromium's accessibility tree gives them to a screen reader
-offline             once the service worker controls the page, with the network cut and the
-                    server stopped, a reload still starts the game and Alt+S deals
+(chromium)          Chromium's accessibility tree gives them to a screen reader
+offline             once the service worker controls the page, with the server stopped (and
+                    in Chromium the network cut), a reload still starts the game and Alt+S
+                    deals
 
 One line per step on stdout, PASS or FAIL with what was seen last."""
 import argparse
@@ -33,39 +38,44 @@ from selenium.common.exceptions import WebDriverException
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from accessibility_tree import accessibility_tree  # noqa: E402
-from chromium_session import Browser, Failure, SiteServer, say  # noqa: E402
+from checking import Failure, say  # noqa: E402
+from chromium_session import ChromiumBrowser  # noqa: E402
+from firefox_session import FirefoxBrowser  # noqa: E402
 from label_rectangles import rectangles  # noqa: E402
 from offline_start import offline  # noqa: E402
+from site_server import SiteServer  # noqa: E402
 from under_a_box import click_under_box  # noqa: E402
+from webkit_session import WebKitBrowser  # noqa: E402
 from whole_games import keyboard_game, mouse_game  # noqa: E402
 
+ENGINES = {"chromium": ChromiumBrowser, "firefox": FirefoxBrowser, "webkit": WebKitBrowser}
 # The computer players' pause for the games, in milliseconds: long enough that their turns
 # can be clicked into, short enough for many games.
 GAME_PAUSE = 120
 LIMITS = {"rectangles": 300, "mouse-game": 1500, "click-under-box": 300,
           "keyboard-game": 1500, "accessibility-tree": 300, "offline": 300}
+# Each check but the rectangles (which start a Chromium for each pixel ratio) on a browser of
+# its own, given the browser, the server and the page's address.
+CHECKS = {
+    "mouse-game": lambda browser, server, url: mouse_game(browser, url),
+    "keyboard-game": lambda browser, server, url: keyboard_game(browser, url),
+    "click-under-box": lambda browser, server, url: click_under_box(browser, url),
+    "accessibility-tree": lambda browser, server, url: accessibility_tree(browser, url),
+    "offline": offline,
+}
+# The checks that read Chromium's DevTools Protocol.
+CHROMIUM_ONLY = {"rectangles", "accessibility-tree"}
 
 
-def run(check, server, args):
-    """The check, on a Chromium of its own (the rectangles, on one for each pixel ratio)."""
+def run(check, engine, server, args):
     if check == "rectangles":
         layout = json.loads(subprocess.run(args.layout_dump, check=True, capture_output=True,
                                            timeout=60).stdout)
         rectangles(server.url(), layout)
         return
-    url = server.url(f"?pause={args.pause}")
-    browser = Browser()
+    browser = ENGINES[engine]()
     try:
-        if check == "mouse-game":
-            mouse_game(browser, url)
-        elif check == "keyboard-game":
-            keyboard_game(browser, url)
-        elif check == "click-under-box":
-            click_under_box(browser, url)
-        elif check == "accessibility-tree":
-            accessibility_tree(browser, url)
-        elif check == "offline":
-            offline(browser, server, url)
+        CHECKS[check](browser, server, server.url(f"?pause={args.pause}"))
     finally:
         browser.close()
 
@@ -74,6 +84,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("check", choices=sorted(LIMITS))
     parser.add_argument("--site", required=True, help="the built site, build-web/site")
+    parser.add_argument("--engine", choices=sorted(ENGINES), default="chromium")
     parser.add_argument("--layout-dump", nargs="+", help="the command that prints the "
                         "element table's layout (label_table_dump under Node)")
     parser.add_argument("--pause", type=int, default=GAME_PAUSE,
@@ -82,6 +93,8 @@ def main():
     args = parser.parse_args()
     if args.check == "rectangles" and not args.layout_dump:
         parser.error("rectangles needs --layout-dump")
+    if args.check in CHROMIUM_ONLY and args.engine != "chromium":
+        parser.error(f"{args.check} reads Chromium's DevTools Protocol: chromium only")
     if not os.path.isfile(os.path.join(args.site, "index.html")):
         parser.error(f"no site in {args.site}: build it first (cmake --build --preset web)")
     limit = args.limit or LIMITS[args.check]
@@ -98,12 +111,12 @@ def main():
     server = SiteServer(args.site)
     try:
         server.start()
-        say(f"serving {args.site} at {server.url()}")
-        run(args.check, server, args)
-        say(f"PASS {args.check}")
+        say(f"serving {args.site} at {server.url()} to {args.engine}")
+        run(args.check, args.engine, server, args)
+        say(f"PASS {args.check} in {args.engine}")
         return 0
     except (Failure, WebDriverException) as failure:
-        say(f"FAIL {args.check}: {failure}")
+        say(f"FAIL {args.check} in {args.engine}: {failure}")
         return 1
     finally:
         signal.alarm(0)

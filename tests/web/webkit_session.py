@@ -1,0 +1,101 @@
+"""WebKitGTK's MiniBrowser on an Xvfb screen of its own, driven through Debian's
+WebKitWebDriver by Selenium. The driver, the browser, its web and network processes and the
+screen are ended by their ids; the browser's data, which its automation mode keeps in memory,
+and anything GTK writes go to a throwaway folder."""
+import os
+import select
+import shutil
+import subprocess
+import tempfile
+
+from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.webkitgtk.options import Options
+from selenium.webdriver.webkitgtk.service import Service
+
+from checking import Failure
+from processes import descendants, end, kill_left
+from webdriver_browser import WebDriverBrowser
+
+WEBKITDRIVER = "/usr/bin/WebKitWebDriver"
+MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+XVFB = "/usr/bin/Xvfb"
+SCREEN = "1280x1024x24"
+SCREEN_SHOWS = 30.0
+
+
+class Screen:
+    """An Xvfb server on the first display free, which it names itself (-displayfd)."""
+
+    def __init__(self):
+        readable, writable = os.pipe()
+        self.proc = subprocess.Popen(
+            [XVFB, "-displayfd", str(writable), "-screen", "0", SCREEN, "-nolisten", "tcp"],
+            pass_fds=[writable], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        os.close(writable)
+        try:
+            ready, _, _ = select.select([readable], [], [], SCREEN_SHOWS)
+            number = os.read(readable, 16).decode().strip() if ready else ""
+        finally:
+            os.close(readable)
+        if not number.isdigit():
+            self.close()
+            raise Failure(f"Xvfb named no display within {SCREEN_SHOWS:.0f} s")
+        self.display = f":{number}"
+
+    def close(self):
+        end(self.proc)
+
+
+class WebKitBrowser(WebDriverBrowser):
+    def __init__(self, width=800, height=600):
+        self.profile = tempfile.mkdtemp(prefix="zorbin-webkit-")
+        self.screen, self.service, self.driver = None, None, None
+        try:
+            self.screen = Screen()
+            runtime = os.path.join(self.profile, "runtime")
+            os.mkdir(runtime, 0o700)
+            environment = dict(os.environ, DISPLAY=self.screen.display, HOME=self.profile,
+                               XDG_CONFIG_HOME=os.path.join(self.profile, "config"),
+                               XDG_CACHE_HOME=os.path.join(self.profile, "cache"),
+                               XDG_DATA_HOME=os.path.join(self.profile, "data"),
+                               XDG_RUNTIME_DIR=runtime)
+            self.service = Service(WEBKITDRIVER, env=environment)
+            self.service.start()
+            options = Options()
+            options.binary_location = MINIBROWSER
+            options.add_argument("--automation")
+            self.driver = webdriver.Remote(command_executor=self.service.service_url,
+                                           options=options)
+            self.fit(width, height)
+        except Exception:
+            self.close()
+            raise
+
+    def fit(self, width, height):
+        """The window sized so that its viewport, inside the browser's own frame, is
+        width x height."""
+        self.driver.set_window_rect(x=0, y=0, width=width, height=height)
+        inner = self.script("return [innerWidth, innerHeight]")
+        self.driver.set_window_rect(width=2 * width - inner[0], height=2 * height - inner[1])
+        inner = self.script("return [innerWidth, innerHeight]")
+        if inner != [width, height]:
+            raise Failure(f"MiniBrowser's viewport is {inner[0]} x {inner[1]}, not {width} x "
+                          f"{height}")
+
+    def close(self):
+        helpers = []
+        if self.service and self.service.process and self.service.process.poll() is None:
+            helpers = descendants(self.service.process.pid)
+        try:
+            if self.driver:
+                self.driver.quit()
+        except WebDriverException:
+            pass
+        if self.service and self.service.process:
+            end(self.service.process)
+        kill_left(helpers)
+        if self.screen:
+            self.screen.close()
+        shutil.rmtree(self.profile, ignore_errors=True)
