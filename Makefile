@@ -16,10 +16,11 @@ WINDOWS_TEST_PACKAGES := wine wine64 fonts-ipafont-gothic unzip
 WEB_TEST_PACKAGES := cmake make emscripten googletest
 # The site: the program for the browser, IPA P Gothic cut down to the game's glyphs by
 # fontTools (woff2 needs Brotli), the icons drawn by the native build's own icon code, a zip.
-# Its end-to-end tests drive Debian's Chromium, Firefox ESR and WebKitGTK (Xvfb).
+# Its end-to-end tests drive Debian's Chromium, Firefox ESR and WebKitGTK, which draws on Xvfb
+# through Mesa's software renderer.
 WEB_PACKAGES := $(BUILD_PACKAGES) emscripten python3-fonttools python3-brotli zip
 WEB_E2E_PACKAGES := chromium chromium-driver python3-selenium firefox-esr python3-websocket \
-                    webkit2gtk-driver xvfb
+                    webkit2gtk-driver libgl1-mesa-dri xvfb
 JOBS := $(shell nproc)
 PREFIX ?= /usr/local
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -46,8 +46,11 @@ PREFERENCES = {
 }
 
 # The check's function body, given its arguments as JSON and giving back its value as JSON, as
-# WebDriver's Execute Script gives plain data.
+# WebDriver's Execute Script gives plain data; as WebDriver's does, it waits for a document
+# still loading (the page may load itself again).
 CALL = """async function (serialised) {
+  if (document.readyState !== "complete")
+    await new Promise((loaded) => addEventListener("load", loaded, {once: true}));
   const value = await (function () { %BODY% }).apply(window, JSON.parse(serialised));
   return value === undefined ? null : JSON.stringify(value);
 }"""

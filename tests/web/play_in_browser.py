@@ -34,6 +34,7 @@ import subprocess
 import sys
 
 from selenium.common.exceptions import WebDriverException
+from urllib3.exceptions import HTTPError
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -115,7 +116,8 @@ def main():
         run(args.check, args.engine, server, args)
         say(f"PASS {args.check} in {args.engine}")
         return 0
-    except (Failure, WebDriverException) as failure:
+    # A WebDriver server's error, or its silence (Selenium's request timing out).
+    except (Failure, WebDriverException, HTTPError) as failure:
         say(f"FAIL {args.check} in {args.engine}: {failure}")
         return 1
     finally:

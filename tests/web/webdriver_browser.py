@@ -4,8 +4,12 @@ its script, which settles a returned promise, and its actions, which the browser
 window's own pointer and key events."""
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.remote.remote_connection import RemoteConnection
 
 from browser import Browser
+
+# A driver that never answers (its browser never came up, say) fails the command, not hangs it.
+RemoteConnection.set_timeout(120)
 
 
 class WebDriverBrowser(Browser):

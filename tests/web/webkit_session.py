@@ -5,11 +5,13 @@ and anything GTK writes go to a throwaway folder."""
 import os
 import select
 import shutil
+import socket
+import struct
 import subprocess
 import tempfile
 
 from selenium import webdriver
-from selenium.common.exceptions import WebDriverException
+from selenium.common.exceptions import NoSuchFrameException, WebDriverException
 from selenium.webdriver.webkitgtk.options import Options
 from selenium.webdriver.webkitgtk.service import Service
 
@@ -22,30 +24,66 @@ MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 XVFB = "/usr/bin/Xvfb"
 SCREEN = "1280x1024x24"
 SCREEN_SHOWS = 30.0
+TRIES = 5
+# The page leaving its document while a script of the check runs, in a row.
+UNLOADS = 5
 
 
 class Screen:
-    """An Xvfb server on the first display free, which it names itself (-displayfd)."""
+    """An Xvfb server on the first display free, which it names itself (-displayfd), taken once
+    a client reaches it there. Other people's X servers on this machine, each in a /tmp of its
+    own, share the abstract socket names with ours: a display whose name leads to another's
+    server, or a server that ended as it started, is given up for a new one."""
 
     def __init__(self):
-        readable, writable = os.pipe()
-        self.proc = subprocess.Popen(
-            [XVFB, "-displayfd", str(writable), "-screen", "0", SCREEN, "-nolisten", "tcp"],
-            pass_fds=[writable], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-        os.close(writable)
-        try:
-            ready, _, _ = select.select([readable], [], [], SCREEN_SHOWS)
-            number = os.read(readable, 16).decode().strip() if ready else ""
-        finally:
-            os.close(readable)
-        if not number.isdigit():
-            self.close()
-            raise Failure(f"Xvfb named no display within {SCREEN_SHOWS:.0f} s")
-        self.display = f":{number}"
+        self.proc, self.display = None, None
+        for _ in range(TRIES):
+            self.proc, number = start_xvfb()
+            if number is not None and self.proc.poll() is None and accepts(number):
+                self.display = f":{number}"
+                return
+            end(self.proc)
+        raise Failure(f"{TRIES} Xvfb servers in a row were not reached on the display they named")
 
     def close(self):
         end(self.proc)
+
+
+def start_xvfb():
+    """Xvfb started, and the display number it names, or None if it named none in time."""
+    readable, writable = os.pipe()
+    proc = subprocess.Popen(
+        [XVFB, "-displayfd", str(writable), "-screen", "0", SCREEN, "-nolisten", "tcp",
+         "-noreset"],
+        pass_fds=[writable], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL)
+    os.close(writable)
+    try:
+        ready, _, _ = select.select([readable], [], [], SCREEN_SHOWS)
+        named = os.read(readable, 16).decode().strip() if ready else ""
+    finally:
+        os.close(readable)
+    return proc, int(named) if named.isdigit() else None
+
+
+def accepts(number):
+    """Whether the X server a client reaches for display `number` lets it in without a cookie:
+    Xlib's order, the abstract socket first and then the file, and the setup's first byte, 1
+    for a connection accepted."""
+    for address in (f"\0/tmp/.X11-unix/X{number}", f"/tmp/.X11-unix/X{number}"):
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as client:
+            client.settimeout(SCREEN_SHOWS)
+            try:
+                client.connect(address)
+            except OSError:
+                continue
+            # Byte order, protocol 11.0, no authorisation name or data.
+            client.sendall(struct.pack("<cxHHHHxx", b"l", 11, 0, 0, 0))
+            try:
+                return client.recv(1) == b"\1"
+            except OSError:
+                return False
+    return False
 
 
 class WebKitBrowser(WebDriverBrowser):
@@ -83,6 +121,16 @@ class WebKitBrowser(WebDriverBrowser):
         if inner != [width, height]:
             raise Failure(f"MiniBrowser's viewport is {inner[0]} x {inner[1]}, not {width} x "
                           f"{height}")
+
+    def script(self, source, *arguments):
+        """As WebDriver's, run again in the next document should the page leave this one while
+        it runs: WebKitWebDriver then answers no such frame, where the other drivers wait."""
+        for left in reversed(range(UNLOADS)):
+            try:
+                return super().script(source, *arguments)
+            except NoSuchFrameException:
+                if not left:
+                    raise
 
     def close(self):
         helpers = []
