@@ -3,19 +3,20 @@ WebKitWebDriver by Selenium. The driver, the browser, its web and network proces
 screen are ended by their ids; the browser's data, which its automation mode keeps in memory,
 and anything GTK writes go to a throwaway folder."""
 import os
-import select
+import random
 import shutil
 import socket
 import struct
 import subprocess
 import tempfile
+import time
 
 from selenium import webdriver
 from selenium.common.exceptions import NoSuchFrameException, WebDriverException
 from selenium.webdriver.webkitgtk.options import Options
 from selenium.webdriver.webkitgtk.service import Service
 
-from checking import Failure
+from checking import POLL, Failure
 from processes import descendants, end, kill_left
 from webdriver_browser import WebDriverBrowser
 
@@ -25,45 +26,44 @@ XVFB = "/usr/bin/Xvfb"
 SCREEN = "1280x1024x24"
 SCREEN_SHOWS = 30.0
 TRIES = 5
+DISPLAYS = range(1000, 30000)
 # The page leaving its document while a script of the check runs, in a row.
 UNLOADS = 5
 
 
 class Screen:
-    """An Xvfb server on the first display free, which it names itself (-displayfd), taken once
-    a client reaches it there. Other people's X servers on this machine, each in a /tmp of its
-    own, share the abstract socket names with ours: a display whose name leads to another's
-    server, or a server that ended as it started, is given up for a new one."""
+    """An Xvfb server on a display of its own, taken once a client reaches it there. Other
+    people's X servers on this machine, each with a /tmp of its own, are unseen by Xvfb's lock
+    files but share the abstract socket names with ours, and the low displays come and go
+    with them: a display is drawn from a wide range of high ones, and another drawn should
+    the server not come up there."""
 
     def __init__(self):
         self.proc, self.display = None, None
         for _ in range(TRIES):
-            self.proc, number = start_xvfb()
-            if number is not None and self.proc.poll() is None and accepts(number):
+            number = random.choice(DISPLAYS)
+            self.proc = subprocess.Popen(
+                [XVFB, f":{number}", "-screen", "0", SCREEN, "-nolisten", "tcp", "-noreset"],
+                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            if serving(self.proc, number):
                 self.display = f":{number}"
                 return
             end(self.proc)
-        raise Failure(f"{TRIES} Xvfb servers in a row were not reached on the display they named")
+        raise Failure(f"{TRIES} Xvfb servers in a row did not come up on their displays")
 
     def close(self):
         end(self.proc)
 
 
-def start_xvfb():
-    """Xvfb started, and the display number it names, or None if it named none in time."""
-    readable, writable = os.pipe()
-    proc = subprocess.Popen(
-        [XVFB, "-displayfd", str(writable), "-screen", "0", SCREEN, "-nolisten", "tcp",
-         "-noreset"],
-        pass_fds=[writable], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-        stderr=subprocess.DEVNULL)
-    os.close(writable)
-    try:
-        ready, _, _ = select.select([readable], [], [], SCREEN_SHOWS)
-        named = os.read(readable, 16).decode().strip() if ready else ""
-    finally:
-        os.close(readable)
-    return proc, int(named) if named.isdigit() else None
+def serving(proc, number):
+    """Whether the server `proc` comes up on display `number`: a server there lets a client in
+    before it ends (as it does at once should the display be another's)."""
+    deadline = time.monotonic() + SCREEN_SHOWS
+    while proc.poll() is None and time.monotonic() < deadline:
+        if accepts(number):
+            return True
+        time.sleep(POLL)
+    return False
 
 
 def accepts(number):
