@@ -27,6 +27,11 @@ SCREEN = "1280x1024x24"
 SCREEN_SHOWS = 30.0
 TRIES = 5
 DISPLAYS = range(1000, 30000)
+RESIZES = 30.0
+# A viewport read the same this many times in a row, this far apart, has taken its size.
+STILL = 3
+STILL_POLL = 0.1
+VIEWPORT = "return [innerWidth, innerHeight]"
 # The page leaving its document while a script of the check runs, in a row.
 UNLOADS = 5
 
@@ -112,15 +117,30 @@ class WebKitBrowser(WebDriverBrowser):
             raise
 
     def fit(self, width, height):
-        """The window sized so that its viewport, inside the browser's own frame, is
-        width x height."""
-        self.driver.set_window_rect(x=0, y=0, width=width, height=height)
-        inner = self.script("return [innerWidth, innerHeight]")
-        self.driver.set_window_rect(width=2 * width - inner[0], height=2 * height - inner[1])
-        inner = self.script("return [innerWidth, innerHeight]")
-        if inner != [width, height]:
-            raise Failure(f"MiniBrowser's viewport is {inner[0]} x {inner[1]}, not {width} x "
-                          f"{height}")
+        """The window sized so that its viewport, inside MiniBrowser's own bar, is width x
+        height. The web process learns of a new size a while after the window has it (long,
+        on a busy machine): after each resize the viewport is read once it has changed and
+        then held still, and the window sized anew by what it still lacks."""
+        deadline = time.monotonic() + RESIZES
+        inner = self.viewport_after(None, deadline)
+        outer = [width, height]
+        while inner != [width, height]:
+            if time.monotonic() > deadline:
+                raise Failure(f"MiniBrowser's viewport is {inner[0]} x {inner[1]} after "
+                              f"{RESIZES:.0f} s of resizing, not {width} x {height}")
+            self.driver.set_window_rect(x=0, y=0, width=outer[0], height=outer[1])
+            inner = self.viewport_after(inner, deadline)
+            outer = [outer[0] + width - inner[0], outer[1] + height - inner[1]]
+
+    def viewport_after(self, before, deadline):
+        """The viewport's size once it is no longer `before` and has held still."""
+        readings = [self.script(VIEWPORT)]
+        while time.monotonic() < deadline and (
+                len(readings) < STILL or readings[-1] == before or
+                any(r != readings[-1] for r in readings[-STILL:])):
+            time.sleep(STILL_POLL)
+            readings.append(self.script(VIEWPORT))
+        return readings[-1]
 
     def script(self, source, *arguments):
         """As WebDriver's, run again in the next document should the page leave this one while
