@@ -78,8 +78,8 @@ web:
 	cmake --build --preset web --target web_site -j $(JOBS)
 
 # The web tests: the engine's and the view's as WebAssembly under Node, and the site played in
-# headless Chromium; axe-core, for the site's audit, comes from npm: the machine's, or Debian's
-# where it has none.
+# headless Chromium and Firefox ESR and in WebKitGTK on Xvfb; axe-core, for the site's audit,
+# comes from npm: the machine's, or Debian's where it has none.
 web-test: web
 	$(INSTALL_DEPS)
 	@command -v npm >/dev/null || tools/setup/install-deps.sh npm

@@ -6,7 +6,7 @@ by its card with the summary as description, and the live region is polite and h
 sentence said. With a box up it is an alertdialog marked modal, named by its text from that
 text alone, read once by that name (the text shown is hidden from readers), the table under
 it gone from the tree."""
-from chromium_session import Failure, say, within
+from checking import Failure, say, within
 from pointer_hands import PointerHands
 from table_page import name_of_face, top_of_face
 from table_player import Player

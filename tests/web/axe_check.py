@@ -8,7 +8,7 @@ from typing import Callable, NamedTuple
 
 from selenium.webdriver.common.keys import Keys
 
-from chromium_session import Failure, say, within
+from checking import Failure, say, within
 from pointer_hands import PointerHands
 from table_page import CANNOT_PLAY, name_of_face
 from table_player import MOVE_TAKES, Player

@@ -4,7 +4,7 @@ Enter or Space lays the focused card or draws from the pile; a box is answered b
 by Enter on the button it focused, the colour dialog by Tab or by Right, then Enter or Space."""
 from selenium.webdriver.common.keys import Keys
 
-from chromium_session import Failure, within
+from checking import Failure, within
 from table_page import COLOURS
 
 FOCUS_MOVES = 10.0

@@ -6,7 +6,8 @@ Hidden labels are measured in a copy of the table with nothing hidden, put besid
 and taken out again within one script, so never painted: the browser lays out each label as
 it would once shown, with the page's own style, while the game and the page's own elements
 stay as they are. Shown labels are measured as they stand, and their copies must agree."""
-from chromium_session import Browser, Failure, say, within
+from checking import Failure, say, within
+from chromium_session import ChromiumBrowser
 
 MARGIN = 8
 MENU = 20
@@ -113,7 +114,7 @@ def rectangles(url, layout):
     client = layout["client"]
     failed = []
     for screen, steps in SCREENS:
-        browser = Browser(ratio=screen)
+        browser = ChromiumBrowser(ratio=screen)
         try:
             for step, (what, width, height) in enumerate(steps):
                 what = f"ratio {screen}: {what}"

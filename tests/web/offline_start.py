@@ -1,10 +1,10 @@
 """The site once visited plays offline: after the first load the service worker controls the
-page with every file of the site but its own in its cache; then, with the network cut (CDP
-Network.emulateNetworkConditions) and the server stopped as well, a reload comes from the
-cache alone, the table shows and Alt+S deals."""
+page with every file of the site but its own in its cache; then, with the server stopped (and
+in Chromium the network cut as well, CDP Network.emulateNetworkConditions), a reload comes
+from the cache alone, the table shows and Alt+S deals."""
 import os
 
-from chromium_session import Failure, say, within
+from checking import Failure, say, within
 
 CONTROLS = 60.0
 DEALS = 30.0
@@ -20,11 +20,15 @@ HAND = """
 return [...document.querySelectorAll('.label[data-element="player1"]:not([hidden])')]
   .map((e) => e.getAttribute('aria-label'));
 """
+# A page whose navigation matched the worker went through its fetch handler, which answers
+# every request of the site; a request that no cache may answer (no-store) still answered shows
+# it is the worker that answers. Not every engine says which navigation a worker served
+# (workerStart stays 0 in Firefox and WebKitGTK).
 SERVED = """
-const nav = performance.getEntriesByType('navigation')[0];
+const answers = (url, init) => fetch(url, init).then((r) => r.ok, () => false);
 return {controller: navigator.serviceWorker.controller !== null,
-        fromWorker: nav.workerStart > 0, reachable: await fetch('not-in-the-cache')
-          .then(() => true, () => false)};
+        workerAnswers: await answers('./', {cache: 'no-store'}),
+        reachable: await answers('not-in-the-cache')};
 """
 
 
@@ -43,18 +47,20 @@ def offline(browser, server, url):
                       f"the page or {missing}")
     say(f"the service worker controls the page; its cache {cached['names'][0]} holds the "
         f"page and all {len(files)} files")
-    browser.cdp("Network.enable")
-    browser.cdp("Network.emulateNetworkConditions",
-                {"offline": True, "latency": 0, "downloadThroughput": -1,
-                 "uploadThroughput": -1})
+    if hasattr(browser, "cdp"):
+        browser.cdp("Network.enable")
+        browser.cdp("Network.emulateNetworkConditions",
+                    {"offline": True, "latency": 0, "downloadThroughput": -1,
+                     "uploadThroughput": -1})
     server.stop()
-    browser.driver.refresh()
+    browser.reload()
     browser.wait_for_table()
     served = browser.script(f"return (async () => {{ {SERVED} }})();")
-    if served != {"controller": True, "fromWorker": True, "reachable": False}:
+    if served != {"controller": True, "workerAnswers": True, "reachable": False}:
         raise Failure(f"offline, the reload was {served}: not the service worker's, with "
                       f"nothing else reachable")
-    say("network cut and server stopped: the reload came from the service worker")
+    say(f"{'network cut and ' if hasattr(browser, 'cdp') else ''}server stopped: the reload "
+        f"came from the service worker")
     browser.alt("s")
     dealt = within(DEALS, "Alt+S to deal offline",
                    lambda: len(names := browser.script(HAND)) == 7 and names)

@@ -2,7 +2,7 @@
 of a label that shows and checked first by the page's own hit testing. Some moves are double
 clicks, and while the computer players move it clicks the human's cards and the pile, which
 must do nothing."""
-from chromium_session import Failure, say
+from checking import Failure, say
 from table_page import COLOURS, HIT, centre, strip
 
 class PointerHands:

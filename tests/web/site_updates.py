@@ -10,7 +10,8 @@ import os
 import shutil
 import tempfile
 
-from chromium_session import Failure, SiteServer, say, within
+from checking import Failure, say, within
+from site_server import SiteServer
 
 SETTLES = 60.0
 DEALS = 30.0

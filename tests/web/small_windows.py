@@ -2,7 +2,7 @@
 scale, nothing lies above or left of the page's origin: the menu bar's items, the refusal
 box's OK and the About box's OK can all be reached (within the window, or scrolled to), the
 window resized with each box open."""
-from chromium_session import Failure, say, within
+from checking import Failure, say, within
 from table_page import centre, inside
 from table_player import MOVE_TAKES, Player
 from pointer_hands import PointerHands

@@ -4,7 +4,7 @@ live region, the open box or dialog and the keyboard's focus. Also what the rule
 names: which card may go on the top, and what name a card's face calls for."""
 import re
 
-from chromium_session import Failure
+from checking import Failure
 
 COLOURS = ("赤", "青", "黄", "緑")
 BACKS = {"rgb(255, 0, 0)": "赤", "rgb(0, 0, 255)": "青", "rgb(255, 255, 0)": "黄",

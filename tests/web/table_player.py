@@ -8,7 +8,7 @@ labels', adding up to nothing, the human's loss its cards' worth."""
 import re
 import time
 
-from chromium_session import POLL, Failure, say, within
+from checking import POLL, Failure, say, within
 from table_page import (CANNOT_PLAY, CHALLENGE, COLOURS, FAILED, FINISH, HAND_FULL, PLAY_DRAWN,
                         SLOTS, SNAPSHOT, SUCCEEDED, WATCH, WATCHED, WILDS, YOUR_TURN, Table,
                         card_of, check_names)

@@ -3,7 +3,7 @@ top lie under it and on the human's cards beside it reach no label of the table 
 nothing: the same row, top, description and live region, the box still up; then its button
 still answers it, and the table takes clicks again. Two boxes: the About box, opened from the
 Help menu by the pointer, and the refusal box of a card that does not fit."""
-from chromium_session import Failure, say, within
+from checking import Failure, say, within
 from pointer_hands import PointerHands
 from table_page import HIT, centre, inside, strip
 from table_player import MOVE_TAKES, Player

@@ -5,7 +5,7 @@ box opened by Alt+H, A first, until a colour has been chosen by Tab and one by R
 key of the table has been used, the pointer never."""
 from selenium.webdriver.common.keys import Keys
 
-from chromium_session import Failure, say, within
+from checking import Failure, say, within
 from key_hands import KeyHands
 from pointer_hands import PointerHands
 from table_player import MOVE_TAKES, Player

@@ -20,8 +20,10 @@ windows_test="wine wine64 fonts-ipafont-gothic unzip"
 # and the view are built for WebAssembly with emscripten, GoogleTest from its sources as for
 # Windows, and their tests run under Node, which emscripten depends on.
 web="$build emscripten googletest python3-fonttools python3-brotli zip"
-# The site's end-to-end tests drive Debian's headless Chromium through Selenium.
-web_test="chromium chromium-driver python3-selenium"
+# The site's end-to-end tests drive Debian's Chromium, Firefox ESR and WebKitGTK, which draws on
+# Xvfb through Mesa's software renderer.
+web_test="chromium chromium-driver python3-selenium firefox-esr python3-websocket
+          webkit2gtk-driver libgl1-mesa-dri xvfb"
 
 # shellcheck disable=SC2086 # each list split into its packages
 for target in "$@"; do

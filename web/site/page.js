@@ -260,6 +260,8 @@
       return;
     }
     const plain = !event.ctrlKey && !event.metaKey;
+    // WebKitGTK names Shift+Tab "Unidentified" (GTK's ISO_Left_Tab); its key is still Tab.
+    const tab = event.key === "Tab" || (event.key === "Unidentified" && event.code === "Tab");
     if (event.altKey && plain && menuKeys[event.code.replace("Key", "").toLowerCase()]) {
       event.preventDefault();
       closeHelp();
@@ -268,7 +270,7 @@
     }
     if (helpMenu && !helpMenu.hidden && helpMenu.contains(document.activeElement)) {
       event.preventDefault();
-      if (event.key === "Escape" || event.key === "Tab") closeHelp();
+      if (event.key === "Escape" || tab) closeHelp();
       else if (event.key === "Enter" || event.key === " " ||
                event.code.replace("Key", "").toLowerCase() === helpMenu.dataset.key)
         helpMenu.action();
@@ -276,7 +278,7 @@
     }
     if (!plain || event.altKey || !keyboardOnTable()) return;
     let key = ARROWS[event.key];
-    if (event.key === "Tab") key = event.shiftKey ? Key.BackTab : Key.Tab;
+    if (tab) key = event.shiftKey ? Key.BackTab : Key.Tab;
     else if (event.key === "Enter") key = Key.Enter;
     else if (event.key === " ") key = Key.Space;
     if (key === undefined) return;
