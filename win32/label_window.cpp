@@ -2,6 +2,7 @@
 
 #include "win32/caption_lines.h"
 #include "win32/dpi.h"
+#include "win32/gdi_object.h"
 #include "win32/utf16.h"
 
 #include <algorithm>
@@ -131,15 +132,11 @@ void LabelWindow::renameForReaders() {
 // within the label.
 void LabelWindow::paint(HDC dc, RECT area) const {
     if (border) {
-        HBRUSH frame = CreateSolidBrush(colourRef(view::layout::kFrame));
-        FillRect(dc, &area, frame);
-        DeleteObject(frame);
+        fillSolid(dc, area, colourRef(view::layout::kFrame));
         const int width = std::max(1, MulDiv(static_cast<int>(dpi), 1, kBaseDpi));
         InflateRect(&area, -width, -width);
     }
-    HBRUSH fill = CreateSolidBrush(back);
-    FillRect(dc, &area, fill);
-    DeleteObject(fill);
+    fillSolid(dc, area, back);
     if (border)
         area.left += scaled(1, dpi);
     if (shownCaption.empty())
