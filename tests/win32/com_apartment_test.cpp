@@ -22,10 +22,6 @@ Com comOf() {
     return type == APTTYPE_MTA ? Com::Multithreaded : Com::SingleThreaded;
 }
 
-HRESULT WINAPI refuseCom(void*, DWORD) {
-    return E_OUTOFMEMORY;
-}
-
 struct Thread {
     const char* name;
     Com before;   // set up by the thread itself, through ole32 and never the swapped entry
@@ -59,7 +55,7 @@ TEST_P(ComApartmentOn, KeepsWhatTheThreadHadAndEndsWhatItStarted) {
     ASSERT_NE(start, nullptr);
     std::optional<ImportSwap> refusal;
     if (c.refused) {
-        refusal.emplace("ole32.dll", "CoInitializeEx", reinterpret_cast<const void*>(&refuseCom));
+        refusal.emplace(kRefusedCom);
         ASSERT_TRUE(refusal->swapped());
     }
     bool usable = false;

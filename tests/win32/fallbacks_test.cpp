@@ -19,26 +19,12 @@
 namespace zorbin::win32::test {
 namespace {
 
-HFONT WINAPI refuseFont(const LOGFONTW*) {
-    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-    return nullptr;
-}
-
-BOOL WINAPI refuseMonitorInfo(HMONITOR, MONITORINFO*) {
-    return FALSE;
-}
-
-HRESULT WINAPI refuseCom(void*, DWORD) {
-    return E_OUTOFMEMORY;
-}
-
 TEST(FontsRefused, KeepTheFontsTheSetHad) {
     FontSet fonts;
     ASSERT_TRUE(fonts.make(96));
     const HFONT had = fonts.of(view::layout::FontKind::Default);
     {
-        const ImportSwap refused("gdi32.dll", "CreateFontIndirectW",
-                                 reinterpret_cast<const void*>(&refuseFont));
+        const ImportSwap refused(kRefusedFont);
         ASSERT_TRUE(refused.swapped());
         EXPECT_FALSE(fonts.make(144));
     }
@@ -57,8 +43,7 @@ TEST_P(WorkArea, PlacesTheFrameOrLeavesItWhereWindowsPutIt) {
     const bool refused = GetParam();
     std::optional<ImportSwap> refusal;
     if (refused) {
-        refusal.emplace("user32.dll", "GetMonitorInfoW",
-                        reinterpret_cast<const void*>(&refuseMonitorInfo));
+        refusal.emplace(kRefusedWorkArea);
         ASSERT_TRUE(refusal->swapped());
     }
     TableWindow window(GetModuleHandleW(nullptr));
@@ -94,16 +79,10 @@ TEST_P(WorkArea, PlacesTheFrameOrLeavesItWhereWindowsPutIt) {
 INSTANTIATE_TEST_SUITE_P(ReadOrRefused, WorkArea, ::testing::Bool(),
                          [](const auto& each) { return each.param ? "refused" : "read"; });
 
-BOOL CALLBACK collectText(HWND child, LPARAM l) {
-    *reinterpret_cast<std::wstring*>(l) += textOf(child) + L"\n";
-    return TRUE;
-}
-
 // Without COM a screen reader misses what the table tells it beside its windows' names; the
 // program says so, then shows the table, which ends as it always does.
 TEST(ComRefused, IsSaidAndTheTablePlaysOn) {
-    const ImportSwap refused("ole32.dll", "CoInitializeEx",
-                             reinterpret_cast<const void*>(&refuseCom));
+    const ImportSwap refused(kRefusedCom);
     ASSERT_TRUE(refused.swapped());
     std::wstring said;
     bool tableShown = false;
@@ -115,8 +94,7 @@ TEST(ComRefused, IsSaidAndTheTablePlaysOn) {
             HWND table = nullptr;
             d.waitUntil("the table", [&] {
                 if (HWND box = d.topWindow(L"#32770")) {
-                    std::wstring text;
-                    EnumChildWindows(box, collectText, reinterpret_cast<LPARAM>(&text));
+                    const std::wstring text = childTexts(box);
                     if (said.find(text) == std::wstring::npos)
                         said += text;
                     d.press(box, VK_RETURN);

@@ -2,9 +2,30 @@
 
 #include <cstring>
 
+// Needs the types of windows.h.
+#include <objbase.h>
+
 namespace zorbin::win32::test {
 
 namespace {
+
+HFONT WINAPI refuseFont(const LOGFONTW*) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+}
+
+UINT_PTR WINAPI refuseTimer(HWND, UINT_PTR, UINT, TIMERPROC) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return 0;
+}
+
+BOOL WINAPI refuseMonitorInfo(HMONITOR, MONITORINFO*) {
+    return FALSE;
+}
+
+HRESULT WINAPI refuseCom(void*, DWORD) {
+    return E_OUTOFMEMORY;
+}
 
 // The import table's entry that the program calls `function` of `dll` through, if it has one.
 void** entryOf(const char* dll, const char* function) {
@@ -36,13 +57,19 @@ void** entryOf(const char* dll, const char* function) {
 
 } // namespace
 
-ImportSwap::ImportSwap(const char* dll, const char* function, const void* standIn)
-    : slot(entryOf(dll, function)) {
+const Import kRefusedFont{"gdi32.dll", "CreateFontIndirectW",
+                          reinterpret_cast<const void*>(&refuseFont)};
+const Import kRefusedTimer{"user32.dll", "SetTimer", reinterpret_cast<const void*>(&refuseTimer)};
+const Import kRefusedWorkArea{"user32.dll", "GetMonitorInfoW",
+                              reinterpret_cast<const void*>(&refuseMonitorInfo)};
+const Import kRefusedCom{"ole32.dll", "CoInitializeEx", reinterpret_cast<const void*>(&refuseCom)};
+
+ImportSwap::ImportSwap(const Import& swapped) : slot(entryOf(swapped.dll, swapped.function)) {
     if (!slot)
         return;
     original = *slot;
     // The stand-in is only ever called through the entry, never written.
-    write(const_cast<void*>(standIn));
+    write(const_cast<void*>(swapped.standIn));
 }
 
 ImportSwap::~ImportSwap() {

@@ -4,13 +4,26 @@
 
 namespace zorbin::win32::test {
 
-// While it lives, the test program's own calls to `function` of `dll` go to `standIn`: the
+// A function the program imports from `dll`, and what to call in its place.
+struct Import {
+    const char* dll;
+    const char* function;
+    const void* standIn;
+};
+
+// Stand-ins that fail as a Windows short of memory or handles would.
+extern const Import kRefusedFont;     // CreateFontIndirectW
+extern const Import kRefusedTimer;    // SetTimer
+extern const Import kRefusedWorkArea; // GetMonitorInfoW
+extern const Import kRefusedCom;      // CoInitializeEx
+
+// While it lives, the test program's own calls to the function go to its stand-in: the
 // function's entry in the program's import table is swapped. The window's code, linked into
-// the program, meets a Windows that refuses the call, as one short of memory or handles would;
-// Windows' own DLLs call through tables of their own and are left alone.
+// the program, meets a Windows that refuses the call; Windows' own DLLs call through tables of
+// their own and are left alone.
 class ImportSwap {
 public:
-    ImportSwap(const char* dll, const char* function, const void* standIn);
+    explicit ImportSwap(const Import& swapped);
     ~ImportSwap();
     ImportSwap(const ImportSwap&) = delete;
     ImportSwap& operator=(const ImportSwap&) = delete;

@@ -18,30 +18,13 @@
 namespace zorbin::win32::test {
 namespace {
 
-HFONT WINAPI refuseFont(const LOGFONTW*) {
-    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-    return nullptr;
-}
-
-UINT_PTR WINAPI refuseTimer(HWND, UINT_PTR, UINT, TIMERPROC) {
-    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-    return 0;
-}
-
-// A call the program makes, which Windows refuses once armed.
-struct Import {
-    const char* dll;
-    const char* function;
-    const void* standIn;
-};
-
 // When the refusal is armed, and what reaches it.
 enum class When { AtStart, AtStartForTheDeal, OnceDealtForTheAboutBox };
 
 struct Refusal {
     const char* name;
-    const wchar_t* className;   // the first window of this class made once armed fails
-    std::optional<Import> call; // or every call of this import once armed
+    const wchar_t* className; // the first window of this class made once armed fails
+    const Import* call;       // or every call of this import once armed
     When when;
     const wchar_t* said;
 };
@@ -50,18 +33,15 @@ void PrintTo(const Refusal& refusal, std::ostream* out) {
     *out << refusal.name;
 }
 
-const Import kFonts{"gdi32.dll", "CreateFontIndirectW", reinterpret_cast<const void*>(&refuseFont)};
-const Import kTimer{"user32.dll", "SetTimer", reinterpret_cast<const void*>(&refuseTimer)};
-
 const Refusal kRefusals[] = {
-    {"theTableWindow", L"ZorbinTable", std::nullopt, When::AtStart, kWindowNotMade},
-    {"aCardButton", L"Button", std::nullopt, When::AtStart, kWindowNotMade},
-    {"aLabel", L"ZorbinLabel", std::nullopt, When::AtStart, kWindowNotMade},
-    {"theTablesFonts", nullptr, kFonts, When::AtStart, kWindowNotMade},
-    {"theAboutBox", L"#32770", std::nullopt, When::OnceDealtForTheAboutBox, kWindowNotMade},
-    {"theAboutBoxsFonts", nullptr, kFonts, When::OnceDealtForTheAboutBox, kWindowNotMade},
+    {"theTableWindow", L"ZorbinTable", nullptr, When::AtStart, kWindowNotMade},
+    {"aCardButton", L"Button", nullptr, When::AtStart, kWindowNotMade},
+    {"aLabel", L"ZorbinLabel", nullptr, When::AtStart, kWindowNotMade},
+    {"theTablesFonts", nullptr, &kRefusedFont, When::AtStart, kWindowNotMade},
+    {"theAboutBox", L"#32770", nullptr, When::OnceDealtForTheAboutBox, kWindowNotMade},
+    {"theAboutBoxsFonts", nullptr, &kRefusedFont, When::OnceDealtForTheAboutBox, kWindowNotMade},
     // This seed's first turn is a computer player's, which pauses.
-    {"thePausesTimer", nullptr, kTimer, When::AtStartForTheDeal, kTimerNotMade},
+    {"thePausesTimer", nullptr, &kRefusedTimer, When::AtStartForTheDeal, kTimerNotMade},
 };
 
 std::atomic<bool> armed = false;
@@ -80,11 +60,6 @@ LRESULT CALLBACK refuse(int code, WPARAM w, LPARAM l) {
     return CallNextHookEx(refusing, code, w, l);
 }
 
-BOOL CALLBACK collectText(HWND child, LPARAM l) {
-    *reinterpret_cast<std::wstring*>(l) += textOf(child) + L"\n";
-    return TRUE;
-}
-
 class WindowNotMade : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(WindowNotMade, SaysSoAndEndsWithStatusOne) {
@@ -92,7 +67,7 @@ TEST_P(WindowNotMade, SaysSoAndEndsWithStatusOne) {
     std::optional<ImportSwap> swap;
     const auto arm = [&] {
         if (refusal.call) {
-            swap.emplace(refusal.call->dll, refusal.call->function, refusal.call->standIn);
+            swap.emplace(*refusal.call);
             EXPECT_TRUE(swap->swapped()) << "the program imports no " << refusal.call->function;
         }
         armed = refusal.className != nullptr;
@@ -125,7 +100,7 @@ TEST_P(WindowNotMade, SaysSoAndEndsWithStatusOne) {
             HWND box = d.waitFor("the message", [&] { return d.topWindow(L"#32770"); });
             if (!box)
                 return;
-            EnumChildWindows(box, collectText, reinterpret_cast<LPARAM>(&said));
+            said = childTexts(box);
             d.press(box, VK_RETURN);
             d.waitUntil("the program to end", [&] { return ended.load(); });
         });
