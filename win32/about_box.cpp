@@ -3,6 +3,7 @@
 #include "generated/version.h"
 #include "view/texts.h"
 #include "win32/dpi.h"
+#include "win32/gdi_object.h"
 #include "win32/utf16.h"
 
 #include <string>
@@ -72,9 +73,7 @@ void AboutBox::paint(HDC dc) const {
     for (const auto& line : {view::layout::kLine1Grey, view::layout::kLine1White}) {
         const RECT r{scaled(line.from.x, dpi), scaled(line.from.y, dpi), scaled(line.to.x + 1, dpi),
                      scaled(line.from.y + line.width, dpi)};
-        HBRUSH brush = CreateSolidBrush(colourRef(line.colour));
-        FillRect(dc, &r, brush);
-        DeleteObject(brush);
+        fillSolid(dc, r, colourRef(line.colour));
     }
     if (icon) {
         const RECT at = scaled(view::layout::kPicIcon, dpi);

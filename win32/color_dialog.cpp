@@ -3,6 +3,7 @@
 #include "view/texts.h"
 #include "win32/control_ids.h"
 #include "win32/dpi.h"
+#include "win32/gdi_object.h"
 #include "win32/utf16.h"
 
 #include <algorithm>
@@ -24,14 +25,10 @@ void paintColourButton(const DRAWITEMSTRUCT& item) {
     const UINT dpi = GetDpiForWindow(item.hwndItem);
     const int width = std::max(1, MulDiv(static_cast<int>(dpi), 1, kBaseDpi));
     RECT area = item.rcItem;
-    HBRUSH frame = CreateSolidBrush(colourRef(view::layout::kFrame));
-    FillRect(item.hDC, &area, frame);
-    DeleteObject(frame);
+    fillSolid(item.hDC, area, colourRef(view::layout::kFrame));
     InflateRect(&area, -width, -width);
-    HBRUSH fill = CreateSolidBrush(
-        colourRef(view::layout::kColourButtons[static_cast<std::size_t>(block)].back));
-    FillRect(item.hDC, &area, fill);
-    DeleteObject(fill);
+    fillSolid(item.hDC, area,
+              colourRef(view::layout::kColourButtons[static_cast<std::size_t>(block)].back));
     if (item.itemState & ODS_FOCUS) {
         InflateRect(&area, -width, -width);
         DrawFocusRect(item.hDC, &area);

@@ -52,22 +52,10 @@ bool hasJapaneseFont() {
     return installed(L"", SHIFTJIS_CHARSET);
 }
 
-FontSet::~FontSet() {
-    release();
-}
-
-void FontSet::release() {
-    for (HFONT& font : fonts) {
-        if (font)
-            DeleteObject(font);
-        font = nullptr;
-    }
-}
-
-void FontSet::make(UINT dpi) {
-    release();
+bool FontSet::make(UINT dpi) {
     const std::wstring face = gothicFace();
-    for (std::size_t kind = 0; kind < fonts.size(); ++kind) {
+    std::array<Font, view::layout::kFontKinds> made;
+    for (std::size_t kind = 0; kind < made.size(); ++kind) {
         const view::layout::FontLook look =
             view::layout::fontLook(static_cast<view::layout::FontKind>(kind));
         LOGFONTW font{};
@@ -77,8 +65,12 @@ void FontSet::make(UINT dpi) {
         font.lfCharSet = SHIFTJIS_CHARSET;
         font.lfQuality = CLEARTYPE_QUALITY;
         wcsncpy(font.lfFaceName, face.c_str(), LF_FACESIZE - 1);
-        fonts[kind] = CreateFontIndirectW(&font);
+        made[kind] = Font(CreateFontIndirectW(&font));
+        if (!made[kind])
+            return false;
     }
+    fonts = std::move(made);
+    return true;
 }
 
 } // namespace zorbin::win32

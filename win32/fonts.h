@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/table_layout.h"
+#include "win32/gdi_object.h"
 
 #include <array>
 #include <functional>
@@ -22,20 +23,18 @@ std::wstring gothicFace();
 // Whether any installed font can show Japanese.
 bool hasJapaneseFont();
 
-// The table's fonts by role, made for one DPI. Owns them; made again when the DPI changes.
+// The table's fonts by role, made for one DPI, and owned. Made again when the DPI changes, all
+// of them or none: where Windows refuses one, the set keeps the fonts it had.
 class FontSet {
 public:
-    FontSet() = default;
-    ~FontSet();
-    FontSet(const FontSet&) = delete;
-    FontSet& operator=(const FontSet&) = delete;
-
-    void make(UINT dpi);
-    HFONT of(view::layout::FontKind kind) const { return fonts[static_cast<std::size_t>(kind)]; }
+    // False where a font could not be made.
+    bool make(UINT dpi);
+    HFONT of(view::layout::FontKind kind) const {
+        return fonts[static_cast<std::size_t>(kind)].get();
+    }
 
 private:
-    void release();
-    std::array<HFONT, view::layout::kFontKinds> fonts{};
+    std::array<Font, view::layout::kFontKinds> fonts;
 };
 
 } // namespace zorbin::win32

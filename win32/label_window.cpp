@@ -2,6 +2,8 @@
 
 #include "win32/caption_lines.h"
 #include "win32/dpi.h"
+#include "win32/gdi_object.h"
+#include "win32/table_messages.h"
 #include "win32/utf16.h"
 
 #include <algorithm>
@@ -23,21 +25,6 @@ COLORREF startColour(const view::layout::LabelLayout& look) {
         return GetSysColor(COLOR_WINDOWTEXT);
     }
     return colourRef(look.text);
-}
-
-bool isTableKey(WPARAM key) {
-    switch (key) {
-    case VK_TAB:
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_HOME:
-    case VK_END:
-    case VK_RETURN:
-    case VK_SPACE:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -131,15 +118,11 @@ void LabelWindow::renameForReaders() {
 // within the label.
 void LabelWindow::paint(HDC dc, RECT area) const {
     if (border) {
-        HBRUSH frame = CreateSolidBrush(colourRef(view::layout::kFrame));
-        FillRect(dc, &area, frame);
-        DeleteObject(frame);
+        fillSolid(dc, area, colourRef(view::layout::kFrame));
         const int width = std::max(1, MulDiv(static_cast<int>(dpi), 1, kBaseDpi));
         InflateRect(&area, -width, -width);
     }
-    HBRUSH fill = CreateSolidBrush(back);
-    FillRect(dc, &area, fill);
-    DeleteObject(fill);
+    fillSolid(dc, area, back);
     if (border)
         area.left += scaled(1, dpi);
     if (shownCaption.empty())
@@ -172,11 +155,12 @@ LRESULT CALLBACK LabelWindow::stopProcedure(HWND window, UINT message, WPARAM w,
     case WM_ERASEBKGND:
         return 1; // painted whole in WM_DRAWITEM
     case WM_KEYDOWN:
-        if (isTableKey(w) && SendMessageW(GetParent(window), kStopKey, w, 0))
+        if (SendMessageW(GetParent(window), messages::kStopKey, w, 0))
             return 0;
         break;
     case WM_SETFOCUS:
-        SendMessageW(GetParent(window), kStopFocused, static_cast<WPARAM>(GetDlgCtrlID(window)), 0);
+        SendMessageW(GetParent(window), messages::kStopFocused,
+                     static_cast<WPARAM>(GetDlgCtrlID(window)), 0);
         break;
     case WM_NCDESTROY:
         RemoveWindowSubclass(window, stopProcedure, 0);
@@ -220,8 +204,9 @@ LRESULT CALLBACK LabelWindow::procedure(HWND window, UINT message, WPARAM w, LPA
         GetClientRect(window, &inside);
         const POINT at{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
         if (wasPressed && PtInRect(&inside, at))
-            PostMessageW(GetParent(window), kLabelClicked,
-                         static_cast<WPARAM>(GetDlgCtrlID(window)), 0);
+            SendMessageW(GetParent(window), WM_COMMAND,
+                         MAKEWPARAM(GetDlgCtrlID(window), BN_CLICKED),
+                         reinterpret_cast<LPARAM>(window));
         return 0;
     }
     case WM_CAPTURECHANGED:

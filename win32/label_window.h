@@ -14,19 +14,16 @@ namespace zorbin::win32 {
 
 // One label of the table: a child window that paints its caption on its colours, inside a
 // single-line border where it has one. Its window text is what a screen reader says of it,
-// kept in step with what it shows. A click on it is posted to the table as kLabelClicked, with
-// the label's id.
+// kept in step with what it shows. A click on it is told to the table as a button tells its
+// own, by WM_COMMAND with BN_CLICKED and the label's id.
 //
 // The keyboard's stops (the human's cards, the pile and the discard top) are owner-drawn push
 // buttons instead, painted the same through the table's WM_DRAWITEM: a screen reader meets them
 // as buttons with their names and a Press action, and Windows gives them the focus. They report
-// a click as any button does, by WM_COMMAND, and send the table's keys on to it as
-// kStopKey (wParam the virtual key) and the focus they take as kStopFocused.
+// a click as any button does, send each key on to the table as messages::kStopKey, taking it
+// as their own where the table does not, and the focus they take as messages::kStopFocused.
 class LabelWindow {
 public:
-    static constexpr UINT kLabelClicked = WM_APP + 1;
-    static constexpr UINT kStopKey = WM_APP + 2;
-    static constexpr UINT kStopFocused = WM_APP + 3;
     // False when the class could not be registered.
     static bool registerClass(HINSTANCE instance);
     static bool isStop(view::ElementRow row);

@@ -46,14 +46,15 @@ void ModalDialog::placeControl(int id, view::layout::Rect r, UINT dpi) {
                  reinterpret_cast<WPARAM>(fonts.of(view::layout::FontKind::Default)), FALSE);
 }
 
-void ModalDialog::fit(UINT dpi) {
-    fonts.make(dpi);
+bool ModalDialog::fit(UINT dpi) {
+    const bool fontsMade = fonts.make(dpi);
     RECT bounds{0, 0, scaled(view::layout::px(width), dpi), scaled(view::layout::px(height), dpi)};
     AdjustWindowRectExForDpi(&bounds, kStyle, FALSE, WS_EX_DLGMODALFRAME, dpi);
     frame = {bounds.right - bounds.left, bounds.bottom - bounds.top};
     SetWindowPos(dialog, nullptr, 0, 0, frame.cx, frame.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     place(dpi);
+    return fontsMade;
 }
 
 void ModalDialog::centreOnOwner() {
@@ -76,11 +77,10 @@ INT_PTR CALLBACK ModalDialog::procedure(HWND dialog, UINT message, WPARAM w, LPA
         self->dialog = dialog;
         SetWindowLongPtrW(dialog, DWLP_USER, l);
         self->build();
-        if (self->controlNotMade) {
+        if (self->controlNotMade || !self->fit(GetDpiForWindow(dialog))) {
             EndDialog(dialog, -1);
             return TRUE;
         }
-        self->fit(GetDpiForWindow(dialog));
         self->centreOnOwner();
         return TRUE;
     }
@@ -108,6 +108,7 @@ INT_PTR CALLBACK ModalDialog::procedure(HWND dialog, UINT message, WPARAM w, LPA
         self->closeBox();
         return TRUE;
     case WM_DPICHANGED:
+        // Where the new fonts cannot be made the controls keep the ones they had.
         self->fit(HIWORD(w));
         return TRUE;
     default:

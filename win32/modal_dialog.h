@@ -15,8 +15,8 @@ namespace zorbin::win32 {
 class ModalDialog {
 public:
     virtual ~ModalDialog() = default;
-    // Returns what the dialog ended with (EndDialog's result), or -1 if it or one of its
-    // controls could not be made.
+    // Returns what the dialog ended with (EndDialog's result), or -1 if it, one of its
+    // controls or its fonts could not be made.
     INT_PTR run(HWND owner);
 
 protected:
@@ -40,7 +40,8 @@ protected:
 
 private:
     static INT_PTR CALLBACK procedure(HWND dialog, UINT message, WPARAM w, LPARAM l);
-    void fit(UINT dpi);
+    // Sizes and places it for `dpi`; false where its fonts could not be made for it.
+    bool fit(UINT dpi);
     void centreOnOwner();
 
     int width;

@@ -2,10 +2,18 @@
 
 #include "engine/game.h"
 #include "engine/module1.h"
+#include "view/texts.h"
+#include "win32/com_apartment.h"
+#include "win32/fonts.h"
+#include "win32/message_boxes.h"
 #include "win32/message_loop.h"
 #include "win32/table_window.h"
+#include "win32/utf16.h"
 #include "win32/win32_table.h"
 #include "win32/window_not_made.h"
+
+// Needs the types of windows.h.
+#include <commctrl.h>
 
 namespace zorbin::win32 {
 
@@ -19,7 +27,7 @@ int runTable(HINSTANCE instance, int show, RandomSource& random, int pause, Anno
             MSG quit{};
             PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
         }
-        sayWindowNotMade();
+        sayNotMade();
         return 1;
     }
     UiaAnnouncer automation(window.handle());
@@ -36,6 +44,18 @@ int runTable(HINSTANCE instance, int show, RandomSource& random, int pause, Anno
     MSG quit{};
     PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
     return static_cast<int>(quit.wParam);
+}
+
+int runProgram(HINSTANCE instance, int show) {
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    const ComApartment com;
+    if (!com.usable())
+        tableMessageBox(nullptr, kNoCom, MB_OK);
+    if (!hasJapaneseFont())
+        tableMessageBox(nullptr, widen(view::text::kNoJapaneseFontWindows), MB_OK);
+    ClockRandom random;
+    return runTable(instance, show, random);
 }
 
 } // namespace zorbin::win32

@@ -15,4 +15,10 @@ namespace zorbin::win32 {
 int runTable(HINSTANCE instance, int show, RandomSource& random, int pause = 1000,
              Announcer* announcer = nullptr);
 
+// zorbin.exe from its start to its end: the common controls and COM set up, then runTable on
+// the clock's random source. Where no font can show Japanese, or COM cannot be had, it says so
+// first and plays on: the captions would be boxes, or a screen reader would miss what the table
+// tells it, but the game can still be played.
+int runProgram(HINSTANCE instance, int show);
+
 } // namespace zorbin::win32

@@ -2,52 +2,50 @@
 
 #include "engine/table.h"
 #include "view/keyboard.h"
-#include "win32/fonts.h"
+#include "win32/focus_cues.h"
 #include "win32/label_window.h"
+#include "win32/table_events.h"
+#include "win32/table_focus.h"
+#include "win32/table_frame.h"
+#include "win32/table_labels.h"
+#include "win32/table_menu.h"
 
 #include <functional>
-#include <memory>
 #include <optional>
-#include <vector>
+#include <string>
 #include <windows.h>
 
 namespace zorbin::win32 {
 
 // The table window: the menu, the four rows of 25 card slots, the seat captions, scores and
 // call marks, the discard top, the pile and the turn labels, laid out as designed and scaled
-// for the monitor it is on. It holds no game rule: it reports clicks, each posted to its own
-// queue first so that a handler that waits runs from the message loop, and shows what it is
-// told. Its keys follow view::keyboard: Enter or Space on a stop is posted as the click on it.
+// for the monitor it is on. It holds no game rule: it hands each message to the part whose job
+// it is, reports what the player does through TableEvents and shows what it is told. Its keys
+// follow view::keyboard: Enter or Space on a stop is the click on it.
 class TableWindow {
 public:
-    struct Handlers {
-        std::function<void()> start;
-        std::function<void()> about;
-        std::function<void(int row, int index)> card;
-        std::function<void()> yama;
-        // The window is closing: whatever waits inside it must stop.
-        std::function<void()> closing;
-    };
+    using Handlers = TableEvents::Handlers;
 
-    // made() is false if the window or one of its labels could not be made.
+    // made() is false if the window, its menu, one of its labels or their fonts could not be
+    // made.
     explicit TableWindow(HINSTANCE instance);
     ~TableWindow();
     TableWindow(const TableWindow&) = delete;
     TableWindow& operator=(const TableWindow&) = delete;
 
-    void setHandlers(Handlers handlers) { on = std::move(handlers); }
+    void setHandlers(Handlers handlers) { events.setHandlers(std::move(handlers)); }
     bool made() const { return complete; }
     // The label an element names, or none for an index outside its array.
-    LabelWindow* label(Label label) const;
+    LabelWindow* label(Label label) const { return labels.label(label); }
     HWND handle() const { return window; }
     // Centred on the work area of its monitor, its top-left kept inside it, then shown.
-    void show(int how);
+    void show(int how) { frame.show(how); }
     void setBusy(bool waiting);
 
     // The human's row may show another number of cards: the focus settles on the next turn of
     // the message loop, once the rules have painted the whole row.
-    void rowChanged();
-    view::keyboard::Focus keyboardFocus() const { return focus; }
+    void rowChanged() { focus.rowChanged(); }
+    view::keyboard::Focus keyboardFocus() const { return focus.current(); }
     // `rest` runs once on the next turn of the message loop after each call to restSoon().
     void setRestHandler(std::function<void()> rest) { atRest = std::move(rest); }
     void restSoon();
@@ -61,40 +59,22 @@ private:
     std::optional<LRESULT> handleGame(UINT message, WPARAM w, LPARAM l);
     std::optional<LRESULT> handleKeyboard(UINT message, WPARAM w, LPARAM l);
     std::optional<LRESULT> handleFrame(UINT message, WPARAM w, LPARAM l);
-    // WM_COMMAND: a menu item, or a stop's button clicked.
+    // WM_COMMAND: a menu item, or a stop or a label clicked.
     void command(WPARAM w, LPARAM l);
-    void buildMenu();
-    void buildTable();
-    void placeAll();
-    void labelClicked(int id);
-    bool key(view::keyboard::Key pressed);
+    // A key of the table's, its action the click on the stop it is pressed on.
     bool key(WPARAM virtualKey);
-    void focusOn(view::keyboard::Focus wanted);
-    void stopFocused(int id);
-    void settleFocus();
-    bool holdsFocus() const;
-    int cardsInRow() const;
-    void changeUiState(WPARAM w);
-    LabelWindow* labelOfId(int id) const;
-    // The frame's size for a client area of the designed size at `dpi`.
-    static SIZE frameSize(UINT dpi);
 
     HWND window = nullptr;
-    HMENU menu = nullptr;
-    HBRUSH background = nullptr;
-    FontSet fonts;
-    UINT dpi = 96;
+    TableMenu menu;
+    TableLabels labels;
+    TableFrame frame{window};
+    FocusCues cues;
+    TableFocus focus{window, labels};
+    TableEvents events{window};
     bool busy = false;
     bool complete = false;
-    bool settling = false;
     bool restPosted = false;
-    // The UI state's UISF_HIDEFOCUS, kept here as well: not every Windows (nor Wine) keeps it
-    // for a top-level window that is no dialog.
-    bool focusHidden = false;
-    view::keyboard::Focus focus;
-    Handlers on;
     std::function<void()> atRest;
-    std::vector<std::unique_ptr<LabelWindow>> labels; // as view::kLabelEntries
 };
 
 } // namespace zorbin::win32

@@ -65,9 +65,9 @@ void Win32Table::sayAtRest() {
     say(narrator.takeAtRest());
 }
 
-void Win32Table::notMade() {
+void Win32Table::notMade(const wchar_t* what) {
     closingDown = true;
-    endForWindowNotMade();
+    endForNotMade(what);
 }
 
 void Win32Table::message(std::string_view text) {
@@ -124,6 +124,11 @@ void Win32Table::pause() {
     sayAtRest();
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(pauseMilliseconds);
     const UINT_PTR timer = SetTimer(nullptr, 0, static_cast<UINT>(pauseMilliseconds), nullptr);
+    // Without its timer the wait would last until the next input, which may never come.
+    if (timer == 0) {
+        notMade(kTimerNotMade);
+        return;
+    }
     const bool going = pumpUntil([&] { return closingDown || GetTickCount64() >= deadline; });
     KillTimer(nullptr, timer);
     if (!going)

@@ -3,6 +3,7 @@
 #include "engine/table.h"
 #include "view/narrator.h"
 #include "win32/announcer.h"
+#include "win32/window_not_made.h"
 
 #include <string>
 #include <windows.h>
@@ -16,7 +17,8 @@ class TableWindow;
 // What happens is gathered by the narrator and said through `announcer` when a player
 // listens: before each box and dialog, and whenever the rules give the message loop back.
 // Once the window closes or the program is told to quit, closing() turns true and nothing
-// more is shown. A box or dialog that cannot be made ends the program with status 1.
+// more is shown. A box or dialog that cannot be made, or a pause without its timer, ends the
+// program with status 1.
 class Win32Table final : public Table {
 public:
     // pause: the length of the computer players' pause in milliseconds.
@@ -43,7 +45,8 @@ private:
     void sayAll();
     void sayAtRest();
     void say(const std::string& sentence);
-    void notMade();
+    // Says `what` could not be made and ends the program with status 1.
+    void notMade(const wchar_t* what = kWindowNotMade);
 
     TableWindow& window;
     Announcer& voice;

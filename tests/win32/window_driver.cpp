@@ -28,6 +28,11 @@ struct Search {
     HWND found = nullptr;
 };
 
+BOOL CALLBACK addText(HWND child, LPARAM l) {
+    *reinterpret_cast<std::wstring*>(l) += textOf(child) + L"\n";
+    return TRUE;
+}
+
 BOOL CALLBACK matches(HWND window, LPARAM l) {
     auto& search = *reinterpret_cast<Search*>(l);
     wchar_t name[64];
@@ -101,6 +106,12 @@ std::wstring textOf(HWND window) {
     wchar_t text[1024];
     const int n = GetWindowTextW(window, text, 1024);
     return {text, static_cast<std::size_t>(n)};
+}
+
+std::wstring childTexts(HWND window) {
+    std::wstring texts;
+    EnumChildWindows(window, addText, reinterpret_cast<LPARAM>(&texts));
+    return texts;
 }
 
 } // namespace zorbin::win32::test

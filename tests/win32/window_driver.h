@@ -45,5 +45,7 @@ private:
 
 // A window's text, read from another thread.
 std::wstring textOf(HWND window);
+// The texts of a window's children, a line each: what a box says.
+std::wstring childTexts(HWND window);
 
 } // namespace zorbin::win32::test
