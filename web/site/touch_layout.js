@@ -169,8 +169,10 @@ const touchLayout = (() => {
       element.style.setProperty("--room-width", `${Math.max(0, side.width - 2 * margin)}px`);
       element.style.setProperty("--room-height", `${Math.max(0, side.height - 2 * margin)}px`);
       const box = element.getBoundingClientRect();
-      const whole = box.height <= side.height - 2 * margin + 0.5 &&
-                    box.width <= side.width - 2 * margin + 0.5;
+      // Held to the room, a box that needs more scrolls.
+      const whole = side.height >= 2 * margin + TARGET && side.width >= 2 * margin + TARGET &&
+                    element.scrollHeight <= element.clientHeight + 1 &&
+                    element.scrollWidth <= element.clientWidth + 1;
       return { side, whole, box: { width: box.width, height: box.height } };
     });
     const best = tried.find((t) => t.whole) ||
