@@ -208,10 +208,14 @@ def gather(phone, player, hands, boxes):
         if table.dialog:
             table = boxes.measure(table)
             text = table.dialog["text"]
-            choice = {PLAY_DRAWN: "いいえ(N)", CHALLENGE: "はい(Y)"}.get(text, "OK")
             serial = table.dialog["serial"]
-            hands.answer(player, table, choice)
-            within(MOVE_TAKES, f"{choice} to close the box {text!r}",
+            if text and FINISH.match(text):
+                # The player's own answer, which checks the scores the finish brings.
+                player.answer(table)
+            else:
+                choice = {PLAY_DRAWN: "いいえ(N)", CHALLENGE: "はい(Y)"}.get(text, "OK")
+                hands.answer(player, table, choice)
+            within(MOVE_TAKES, f"the box {text!r} to close once answered",
                    lambda: (d := player.read().dialog) is None or d["serial"] != serial)
             if text and FINISH.match(text):
                 games += 1
