@@ -5,8 +5,8 @@ each screen every target's visible part (what no other element covers: a card's,
 neighbour and above the line below) is at least 44 x 44 CSS px and hit there by the page's
 own hit testing, no two overlap, a card's face is at least 16 px high and every other caption
 14 (a box's text 16), none cut off, nothing lies outside the viewport, and a box leaves the
-discard top and the turn label in sight. The row is filled by drawing from the pile turn after
-turn, laying nothing."""
+discard top and the turn label in sight. The page's gestures are a finger's (GESTURES). The
+row is filled by drawing from the pile turn after turn, laying nothing."""
 import time
 
 from chromium_session import POLL, Failure, say, within
@@ -91,7 +91,8 @@ for (const item of document.querySelectorAll('#menubar [role=menuitem]'))
   if (shown(item)) text(item.textContent, item, arguments[1], null);
 if (open)
   for (const e of open.querySelectorAll('.title span, .text, .about-text, button'))
-    if (e.textContent.trim()) text(`the box's ${e.textContent.slice(0, 12)}`, e, arguments[2], null);
+    if (e.textContent.trim())
+      text(`the box's ${e.textContent.slice(0, 12)}`, e, arguments[2], null);
 const kept = ['ba', 'Label5'].map((name) => {
   const e = document.querySelector(`.label[data-element=${name}]`);
   return {what: name, rect: box(e.getBoundingClientRect())};
@@ -171,6 +172,30 @@ def every_screen(phone, what):
     say(f"{what}: every target and caption at its least on {', '.join(PHONES)}")
 
 
+# What a finger's gestures do, as the page sets them: a double tap that never zooms, a pull that
+# never reloads, a pinch that still zooms, and a long press that selects nothing and opens no
+# menu over the table or a box.
+GESTURES = """
+const root = getComputedStyle(document.documentElement);
+const viewport = document.querySelector('meta[name=viewport]').content;
+const pressed = new MouseEvent('contextmenu', {bubbles: true, cancelable: true});
+document.querySelector('.label[data-element=yama]').dispatchEvent(pressed);
+return {touchAction: root.touchAction, overscroll: root.overscrollBehaviorY,
+        pinch: !/user-scalable *= *(no|0)|maximum-scale/.test(viewport),
+        select: getComputedStyle(document.getElementById('window')).userSelect,
+        menu: pressed.defaultPrevented};
+"""
+WANTED_GESTURES = {"touchAction": "manipulation", "overscroll": "none", "pinch": True,
+                   "select": "none", "menu": True}
+
+
+def gestures(phone):
+    seen = phone.script(GESTURES)
+    if seen != WANTED_GESTURES:
+        raise Failure(f"the page sets the gestures {seen}, not {WANTED_GESTURES}")
+    say(f"gestures: {seen}")
+
+
 def tap_menu(phone, player, label):
     item = next((m for m in player.read().menu if m["label"] == label), None)
     if item is None:
@@ -237,6 +262,7 @@ def touch_layout(browser, url):
     player = Player(phone, hands)
     boxes = Boxes(phone, player)
     every_screen(phone, "before a deal")
+    gestures(phone)
     for _ in range(GAMES):
         player.deal()
         table = player.until(lambda t: t.your_turn, MOVE_TAKES * 4, "the human's first turn")
