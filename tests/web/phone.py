@@ -8,6 +8,7 @@ from chromium_session import within
 PHONES = {"360x640": (360, 640, 3), "390x844": (390, 844, 3), "412x915": (412, 915, 2.625),
           "640x360": (640, 360, 3), "844x390": (844, 390, 3), "768x1024": (768, 1024, 2),
           "820x1180": (820, 1180, 2)}
+DESKTOP = (1280, 800)
 SETTLES = 30.0
 
 SETTLED = ("return new Promise((done) => requestAnimationFrame("
@@ -18,7 +19,6 @@ class Phone:
     def __init__(self, browser, screen):
         self.browser = browser
         self.width, self.height, self.ratio = PHONES[screen]
-        browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         self.emulate()
 
     @property
@@ -26,6 +26,8 @@ class Phone:
         return self.width > self.height
 
     def emulate(self):
+        self.browser.cdp("Emulation.setTouchEmulationEnabled",
+                         {"enabled": True, "maxTouchPoints": 5})
         self.browser.cdp("Emulation.setDeviceMetricsOverride", {
             "width": self.width, "height": self.height, "deviceScaleFactor": self.ratio,
             "mobile": True, "screenOrientation": {
@@ -37,6 +39,14 @@ class Phone:
         self.emulate()
         within(SETTLES, f"the page at {self.size()}",
                lambda: self.script(SETTLED) == [self.width, self.height])
+
+    def as_desktop(self):
+        """A desktop's screen of 1280 x 800 with a mouse instead, until the next show()."""
+        self.browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        self.browser.cdp("Emulation.setDeviceMetricsOverride", {
+            "width": DESKTOP[0], "height": DESKTOP[1], "deviceScaleFactor": 1, "mobile": False})
+        within(SETTLES, "the page on a desktop's screen",
+               lambda: self.script(SETTLED) == list(DESKTOP))
 
     def to(self, screen):
         self.width, self.height, self.ratio = PHONES[screen]

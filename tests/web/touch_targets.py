@@ -196,6 +196,32 @@ def gestures(phone):
     say(f"gestures: {seen}")
 
 
+def heard(phone):
+    """What a screen reader is given, in its order: each node of the accessibility tree that
+    is not ignored, by its role, name, description and whether it takes the focus."""
+    nodes = phone.cdp("Accessibility.getFullAXTree")["nodes"]
+    value = lambda node, key: node.get(key, {}).get("value", "")  # noqa: E731
+    return [(value(n, "role"), value(n, "name"), value(n, "description"),
+             any(p["name"] == "focusable" and p["value"]["value"]
+                 for p in n.get("properties", [])))
+            for n in nodes if not n.get("ignored")]
+
+
+def same_for_readers(phone, what):
+    """The touch layout gives a screen reader and the keys what the desktop table gives."""
+    touch = heard(phone)
+    phone.as_desktop()
+    if phone.script("return document.documentElement.classList.contains('touch')"):
+        raise Failure("a desktop's screen with a mouse shows the touch layout")
+    desktop = heard(phone)
+    phone.show()
+    if touch != desktop:
+        changed = [(a, b) for a, b in zip(touch, desktop) if a != b]
+        raise Failure(f"{what}: the touch layout's accessibility tree ({len(touch)} nodes) is "
+                      f"not the desktop table's ({len(desktop)}): {changed[:4]}")
+    say(f"{what}: the same {len(touch)} nodes of the accessibility tree in both layouts")
+
+
 def tap_menu(phone, player, label):
     item = next((m for m in player.read().menu if m["label"] == label), None)
     if item is None:
@@ -275,6 +301,7 @@ def touch_layout(browser, url):
     else:
         raise Failure(f"{GAMES} deals with no first turn on {DEALT} cards")
     every_screen(phone, f"{DEALT} cards in the row")
+    same_for_readers(phone, f"{DEALT} cards in the row")
 
     tap_menu(phone, player, "ﾍﾙﾌﾟ(H)")
     within(MOVE_TAKES, "a tap on ﾍﾙﾌﾟ(H) to open the Help menu", lambda: player.read().helpOpen)

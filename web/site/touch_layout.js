@@ -56,9 +56,13 @@ const touchLayout = (() => {
                                  height: `${snap(height - px(MENU))}px` });
 
     const find = (element) => labels.filter((l) => l.look.element === element);
-    const place = (label, left, top, w, h) => Object.assign(label.element.style, {
-      left: `${snap(left)}px`, top: `${snap(top)}px`, width: `${snap(w)}px`,
-      height: `${snap(h)}px` });
+    let lowest = 0, rightmost = 0;
+    const place = (label, left, top, w, h) => {
+      Object.assign(label.element.style, { left: `${snap(left)}px`, top: `${snap(top)}px`,
+                                           width: `${snap(w)}px`, height: `${snap(h)}px` });
+      lowest = Math.max(lowest, top + h);
+      rightmost = Math.max(rightmost, left + w);
+    };
     const slots = find("player1").length;
     const margin = px(MARGIN), gap = px(GAP), line = px(LINE);
     const [cardWidth, cardHeight] = CARD.map(px);
@@ -136,6 +140,15 @@ const touchLayout = (() => {
               seatBlock(1, margin, room),
               [handHeight, (y) => hand(margin, y, room, Math.max(bottom, y + handHeight))]],
              top, bottom);
+    }
+    // A screen smaller than the layout's least scrolls to the rest of it, as the desktop
+    // table's does.
+    const wide = Math.max(width, snap(rightmost + margin));
+    const high = Math.max(height, snap(px(MENU) + lowest + margin));
+    if (wide > width || high > height) {
+      root.classList.add("cramped");
+      Object.assign(windowElement.style, { width: `${wide}px`, height: `${high}px` });
+      Object.assign(table.style, { width: `${wide}px`, height: `${snap(high - px(MENU))}px` });
     }
   }
 
