@@ -68,6 +68,7 @@
     const wide = roomWidth - 2 * MARGIN;
     const high = roomHeight - 2 * MARGIN;
     scale = Math.max(0.2, Math.min(wide / size.width, high / (size.height + MENU_HEIGHT)));
+    // Where the table so scaled could not be touched, the touch layout arranges it instead.
     if (touchLayout.chosen(scale, labels)) {
       touchLayout.fit({ windowElement, menubar, table, labels, width: roomWidth,
                         height: roomHeight });
