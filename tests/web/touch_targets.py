@@ -24,6 +24,7 @@ GAMES = 6
 FILLING_GAMES = 16
 FIRST = "390x844"
 QUESTION = "a question"
+COLOUR = "Color"
 
 MEASURE = """
 const box = (r) => ({left: r.left, top: r.top, right: r.right, bottom: r.bottom});
@@ -232,16 +233,20 @@ def tap_menu(phone, player, label):
 
 class Boxes:
     """Each kind of box measured on every screen the first time it comes up: by its name, a
-    question by its buttons."""
+    question by its buttons, every finish as one."""
 
     def __init__(self, phone, player):
         self.phone, self.player, self.seen = phone, player, set()
 
+    @staticmethod
+    def kind(box):
+        if [b["label"] for b in box["buttons"]] == ["はい(Y)", "いいえ(N)"]:
+            return QUESTION
+        return "the finish" if FINISH.match(box["name"]) else box["name"]
+
     def measure(self, table):
         """The reading after, as the screens changed it."""
-        box = table.dialog
-        kind = QUESTION if [b["label"] for b in box["buttons"]] == ["はい(Y)", "いいえ(N)"] \
-            else box["name"]
+        kind = self.kind(table.dialog)
         if kind not in self.seen:
             self.seen.add(kind)
             every_screen(self.phone, f"the box {kind!r} up")
@@ -279,6 +284,19 @@ def gather(phone, player, hands, boxes):
         elif table.your_turn:
             player.draw(table)
         time.sleep(POLL)
+
+
+def play_until_box(player, kind):
+    """The reading once a box of `kind` comes up, the games played on until one does."""
+    def up(t):
+        return t.dialog is not None and Boxes.kind(t.dialog) == kind
+    for _ in range(GAMES):
+        table = player.until(lambda t: up(t) or (player.finished and t.idle), GAME_TAKES,
+                             f"the box {kind!r}")
+        if up(table):
+            return table
+        player.deal()
+    raise Failure(f"{GAMES} games with no box {kind!r}")
 
 
 def touch_layout(browser, url):
@@ -331,20 +349,11 @@ def touch_layout(browser, url):
     full = gather(phone, player, hands, boxes)
     every_screen(phone, f"{len(full.hand)} cards in the row")
 
-    def colours_up(t):
-        return t.dialog is not None and t.dialog["name"] == "Color"
-    games = 0
-    while True:
-        table = player.until(lambda t: colours_up(t) or (player.finished and t.idle),
-                             GAME_TAKES, "the colour dialog")
-        if colours_up(table):
-            break
-        games += 1
-        if games >= GAMES:
-            raise Failure(f"{GAMES} games with no colour dialog")
-        player.deal()
-    boxes.measure(table)
-    missing = {ABOUT_TITLE, CANNOT_PLAY, QUESTION, "Color"} - boxes.seen
+    # The player plays on, the rules' way, until each kind of box not yet measured comes up.
+    for kind in (COLOUR, QUESTION):
+        if kind not in boxes.seen:
+            boxes.measure(play_until_box(player, kind))
+    missing = {ABOUT_TITLE, CANNOT_PLAY, QUESTION, COLOUR} - boxes.seen
     if missing:
         raise Failure(f"no {sorted(missing)} came up to be measured; measured {boxes.seen}")
     say(f"boxes measured on every screen: {sorted(boxes.seen)}")
