@@ -10,6 +10,22 @@ from table_player import Player
 TURN_AT = 3
 
 
+# Every press the page sees, by the kind of pointer that made it, and every click with whether
+# the program was busy or a box up as it came: a tap's click comes from the gesture, after the
+# finger is lifted, and may come once the human is to move even though the lift did not.
+WATCH_TAPS = """
+window.__zorbinPresses = {};
+window.__zorbinClicks = [];
+addEventListener('pointerdown', (event) => {
+  const kinds = window.__zorbinPresses;
+  kinds[event.pointerType] = (kinds[event.pointerType] || 0) + 1;
+}, true);
+addEventListener('click', () => window.__zorbinClicks.push({
+  busy: document.documentElement.classList.contains('busy'),
+  box: document.querySelector('dialog[open]') !== null}), true);
+"""
+
+
 class TurningHands(PointerHands):
     """The pointer's hands on a touch screen, which turn the phone once before the human's
     TURN_AT'th move and once before a box is answered; each reading taken before a turn is
@@ -20,10 +36,29 @@ class TurningHands(PointerHands):
         self.phone = phone
         self.turned = dict(mid_game=0, with_a_box=0)
         self.moves = 0
+        self.meddled_from = None  # the first click of the taps into the computers' turns
+
+    def meddle(self, player, table):
+        clicks = self.phone.script("return window.__zorbinClicks.length")
+        before = len(self.meddled)
+        super().meddle(player, table)
+        if len(self.meddled) > before and self.meddled_from is None:
+            self.meddled_from = clicks
+
+    def strayed(self):
+        """Whether a tap into the computers' turns since the human's last move was taken as
+        the human's: its lift, or its click, came once the human was to move."""
+        if super().strayed():
+            return True
+        if self.meddled_from is None:
+            return False
+        clicks = self.phone.script("return window.__zorbinClicks")[self.meddled_from:]
+        return any(not c["busy"] and not c["box"] for c in clicks)
 
     def deal(self, table):
         self.turned = dict(mid_game=0, with_a_box=0)
         self.moves = 0
+        self.meddled_from = None
         super().deal(table)
 
     def turning(self, player, kind):
@@ -34,12 +69,14 @@ class TurningHands(PointerHands):
         return table
 
     def lay(self, player, table, index):
+        self.meddled_from = None
         self.moves += 1
         if self.moves == TURN_AT and not self.turned["mid_game"]:
             table = self.turning(player, "mid_game")
         return super().lay(player, table, index)
 
     def draw(self, player, table):
+        self.meddled_from = None
         self.moves += 1
         if self.moves == TURN_AT and not self.turned["mid_game"]:
             table = self.turning(player, "mid_game")
@@ -57,21 +94,11 @@ class TurningHands(PointerHands):
         super().colour(player, self.box_turn(player, table), block)
 
 
-# Every press the page sees, by the kind of pointer that made it.
-COUNT_PRESSES = """
-window.__zorbinPresses = {};
-addEventListener('pointerdown', (event) => {
-  const kinds = window.__zorbinPresses;
-  kinds[event.pointerType] = (kinds[event.pointerType] || 0) + 1;
-}, true);
-"""
-
-
 def touch_game(browser, url):
     for screen in ("390x844", "844x390"):
         phone = Phone(browser, screen)
         phone.open(url)
-        phone.script(COUNT_PRESSES)
+        phone.script(WATCH_TAPS)
         hands = TurningHands(phone)
         player = Player(phone, hands)
         player.play_game()
