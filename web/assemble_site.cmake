@@ -9,6 +9,12 @@ file(MAKE_DIRECTORY ${SITE})
 file(READ ${SOURCE}/style.css PAGE_STYLE)
 file(READ ${SOURCE}/loader.js LOADER_SCRIPT)
 file(READ ${SOURCE}/page.js PAGE_SCRIPT)
+# The touch layout rides with the page: its style after the desktop's, its script before the
+# page's, which asks it at every fit.
+file(READ ${SOURCE}/touch.css TOUCH_STYLE)
+file(READ ${SOURCE}/touch_layout.js TOUCH_SCRIPT)
+string(APPEND PAGE_STYLE "\n${TOUCH_STYLE}")
+string(PREPEND PAGE_SCRIPT "${TOUCH_SCRIPT}\n")
 file(READ ${WINDOW} WINDOW_DESCRIPTION)
 # The notice for a cache that cannot start the game offline: the page's, and the worker's when
 # the page itself is what it cannot serve.

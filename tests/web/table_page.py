@@ -218,13 +218,17 @@ def check_names(table):
 
 
 def strip(table, index):
-    """A point of the part of card `index` that shows: left of its right neighbour, which
-    lies over it."""
+    """A point of the part of card `index` that shows: left of its right neighbour and above
+    the cards of the next line, should the row take more than one, which lie over it."""
     card = table.hand[index]["rect"]
-    right = card["left"] + card["width"]
-    if index + 1 < len(table.hand):
-        right = min(right, table.hand[index + 1]["rect"]["left"])
-    return (int((card["left"] + right) / 2), int(card["top"] + card["height"] / 2))
+    right, bottom = card["left"] + card["width"], card["top"] + card["height"]
+    for later in table.hand[index + 1:]:
+        over = later["rect"]
+        if abs(over["top"] - card["top"]) < 1:
+            right = min(right, max(card["left"], over["left"]))
+        elif over["left"] < right and over["left"] + over["width"] > card["left"]:
+            bottom = min(bottom, over["top"])
+    return (int((card["left"] + right) / 2), int((card["top"] + bottom) / 2))
 
 
 def centre(rect):

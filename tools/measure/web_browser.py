@@ -30,12 +30,19 @@ def served(folder):
         server.server_close()
 
 
-def chromium():
+# A phone upright, with a touch screen: its viewport in CSS pixels and its pixel ratio.
+PHONE = {"width": 390, "height": 844, "pixelRatio": 3, "touch": True}
+
+
+def chromium(phone=False):
     """A new headless Chromium with a profile of its own, which chromedriver makes empty and
-    removes at quit(): nothing cached, no service worker."""
+    removes at quit(): nothing cached, no service worker. A phone's from the first page on,
+    should `phone` be asked."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for argument in ("--headless=new", "--no-sandbox",
                      f"--window-size={WINDOW[0]},{WINDOW[1]}"):
         options.add_argument(argument)
+    if phone:
+        options.add_experimental_option("mobileEmulation", {"deviceMetrics": PHONE})
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)

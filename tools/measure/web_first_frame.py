@@ -5,8 +5,10 @@ Chromium with an empty profile, so that both fetch every file from the server an
 everything anew, as on a first visit. The times are the pages' own marks (ms from navigation
 start): the game's in the first frame after the table shows, the floor's in the first frame
 after its face is ready.
-    tools/measure/web_first_frame.py SITE_DIR [ROUNDS] [--detail]
---detail prints, for each game load, when each file had arrived and when the program ran."""
+    tools/measure/web_first_frame.py SITE_DIR [ROUNDS] [--detail] [--phone]
+--detail prints, for each game load, when each file had arrived and when the program ran;
+--phone loads both pages on a phone's screen (web_browser.PHONE), where the game shows its
+touch layout."""
 import pathlib
 import shutil
 import statistics
@@ -38,7 +40,7 @@ else new PerformanceObserver((list, observer) => {
 
 
 def load(url, mark):
-    browser = web_browser.chromium()
+    browser = web_browser.chromium(phone="--phone" in sys.argv)
     try:
         browser.set_script_timeout(30)
         browser.get(url)
@@ -54,7 +56,7 @@ def detail(timeline):
 
 
 def main():
-    arguments = [a for a in sys.argv[1:] if a != "--detail"]
+    arguments = [a for a in sys.argv[1:] if a not in ("--detail", "--phone")]
     site = pathlib.Path(arguments[0])
     rounds = int(arguments[1]) if len(arguments) > 1 else 20
     times = {name: [] for name in PAGES}

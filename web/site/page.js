@@ -68,6 +68,13 @@
     const wide = roomWidth - 2 * MARGIN;
     const high = roomHeight - 2 * MARGIN;
     scale = Math.max(0.2, Math.min(wide / size.width, high / (size.height + MENU_HEIGHT)));
+    // Where the table so scaled could not be touched, the touch layout arranges it instead.
+    if (touchLayout.chosen(scale, labels)) {
+      touchLayout.fit({ windowElement, menubar, table, labels, width: roomWidth,
+                        height: roomHeight });
+      if (openDialog) openDialog.fit();
+      return;
+    }
     const root = document.documentElement.style;
     root.setProperty("--scale", String(scale));
     root.setProperty("--line", `${Math.max(1, Math.round(scale * ratio)) / ratio}px`);
@@ -91,6 +98,7 @@
     if (openDialog) openDialog.fit();
   }
   window.addEventListener("resize", fit);
+  touchLayout.follow(fit);
   // A new pixel ratio alone (the window moved to a screen of another scale) fires no resize.
   (function followRatio() {
     matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
@@ -324,6 +332,7 @@
     const state = {
       element, client,
       fit() {
+        if (touchLayout.placeDialog(element, client, state.placed)) return;
         // Laid out at scale 1 in logical pixels, then snapped as the table is.
         client.style.width = width ? `${snapped(width)}px` : "";
         if (height) client.style.height = `${snapped(height)}px`;
