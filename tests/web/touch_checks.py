@@ -11,6 +11,7 @@ touch-layout   on every phone and tablet of phone.PHONES, with 7 and with 25 car
                viewport or over another target, no box over the discard top or the turn label
 touch-game     a whole game by taps alone begun upright and one begun on its side, the phone
                turned mid-game and with a box up
+touch-keys     the desktop's whole games by keys alone, on the touch layout of an upright phone
 
 One line per step on stdout, PASS or FAIL with what was seen last."""
 import argparse
@@ -25,12 +26,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from checking import Failure, say  # noqa: E402
 from chromium_session import ChromiumBrowser as Browser  # noqa: E402
 from site_server import SiteServer  # noqa: E402
-from touch_games import touch_game  # noqa: E402
+from touch_games import touch_game, touch_keyboard_game  # noqa: E402
 from touch_targets import touch_layout  # noqa: E402
 
 # The computer players' pause, milliseconds: long enough to tap into their turns.
 GAME_PAUSE = 120
-CHECKS = {"touch-layout": (touch_layout, 400), "touch-game": (touch_game, 600)}
+CHECKS = {"touch-layout": (touch_layout, 400), "touch-game": (touch_game, 600),
+          "touch-keys": (touch_keyboard_game, 1500)}
 
 
 def main():

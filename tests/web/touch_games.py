@@ -5,6 +5,7 @@ from phone import Phone
 from pointer_hands import PointerHands
 from checking import Failure, say
 from table_player import Player
+from whole_games import keyboard_game
 
 # The move after which the phone is turned mid-game.
 TURN_AT = 3
@@ -111,3 +112,12 @@ def touch_game(browser, url):
         say(f"a whole game by taps begun at {screen}, turned {hands.turned}: {player.counts}; "
             f"double taps and taps into the computers' turns {hands.counts}, of which seen to "
             f"do nothing {player.still}; presses {presses}")
+
+
+def touch_keyboard_game(browser, url):
+    """The keyboard model on a phone's touch layout, as a keyboard paired with the phone, or a
+    screen reader's keys, would use it: the whole games of the desktop's keyboard check."""
+    Phone(browser, "390x844")
+    keyboard_game(browser, url)
+    if "touch" not in browser.script("return document.documentElement.className"):
+        raise Failure("the games by keys were not played on the touch layout")
