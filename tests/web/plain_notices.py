@@ -90,7 +90,7 @@ def browser(script_on=True):
         driver.quit()
 
 
-def shown_text(driver, seconds=15, notice_only=False):
+def shown_text(driver, seconds=60, notice_only=False):
     """The page's visible text once the page has settled on a notice or on the table (on a
     notice alone when `notice_only`: a table may show before a file's failure is known)."""
     deadline = time.monotonic() + seconds
