@@ -25,6 +25,15 @@ trap 'exit 143' TERM
 chmod 755 "$root"
 
 debootstrap --variant=minbase "$release" "$root" "$mirror"
+# The host's trust in its network goes in with the build, as a newcomer's machine has its own:
+# where a proxy of the network's signs what npm's registry sends, npm in the root trusts it too.
+trust=${NODE_EXTRA_CA_CERTS:-/etc/ssl/certs/ca-certificates.crt}
+if [ -f "$trust" ]; then
+  cp "$trust" "$root/etc/host-trust.pem"
+  trusted=NODE_EXTRA_CA_CERTS=/etc/host-trust.pem
+else
+  trusted=
+fi
 mkdir "$root/root/zorbin"
 git -C "$source" ls-files -z | tar -C "$source" --null -T - -c | tar -x -C "$root/root/zorbin"
 
@@ -34,12 +43,13 @@ git -C "$source" ls-files -z | tar -C "$source" --null -T - -c | tar -x -C "$roo
 # terminals.
 unshare --mount --propagation private --pid --fork -- /bin/sh -eu -c '
   root=$1
-  shift
+  trusted=$2
+  shift 2
   mount -t proc proc "$root/proc"
   mount -t sysfs sysfs "$root/sys"
   mount --bind /dev "$root/dev"
   mount --bind /dev/pts "$root/dev/pts"
   mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
-  chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+  chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin $trusted \
     /bin/sh -c "cd /root/zorbin && exec ./build.sh \"\$@\"" build "$@"
-' fresh-root "$root" "$@"
+' fresh-root "$root" "$trusted" "$@"
