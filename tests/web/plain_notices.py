@@ -3,7 +3,8 @@
 browser without WebAssembly, a notice in Japanese and English; with both, the table and no
 notice. A file of the game that does not come whole (not found, damaged, cut short, of the
 wrong type, or the site opened without its folder's slash on a host that does not redirect)
-is named as a failure to load, with a way to try again, never blamed on the browser.
+is named as a failure to load, with a way to try again, never blamed on the browser; so is a
+program that stops before it waits for the player.
 
     plain_notices.py SITE_DIR
 """
@@ -30,6 +31,18 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
         path, fault = self.fault
         name = self.path.split("?")[0]
+        if fault == "stops" and name == "/":
+            # The program stops before its first wait: the page's pause throws when asked.
+            with open(os.path.join(self.directory, "index.html"), encoding="utf-8") as page:
+                data = page.read().replace("pauseMilliseconds() {",
+                                           "pauseMilliseconds() { throw new Error('stops');",
+                                           1).encode()
+            self.send_response(200)
+            self.send_header("Content-Type", "text/html; charset=utf-8")
+            self.send_header("Content-Length", str(len(data)))
+            self.end_headers()
+            self.wfile.write(data)
+            return
         if fault == "no-slash":
             # The site under /games/zorbin/, its page also at /games/zorbin with no redirect.
             if name == "/games/zorbin":
@@ -121,7 +134,7 @@ def expect_notice(name, found, japanese, english):
 # Files served wrongly, one a page load, each on a first visit.
 FAULTS = [("zorbin.wasm", "missing"), ("zorbin.js", "missing"), ("zorbin.wasm", "damaged"),
           ("zorbin.js", "cut"), ("zorbin.js", "text/plain"), ("ipagp-zorbin.woff2", "missing"),
-          (None, "no-slash")]
+          (None, "no-slash"), (None, "stops")]
 
 
 def main():

@@ -580,7 +580,11 @@
         return {};
       },
       onAbort: () => notice("load"),
-    })).catch(failed);
+    })).then(() => {
+      // The program runs until its first wait before its promise settles: one that has not
+      // waited by then has stopped, and the runtime drops what stopped it.
+      if (!waited) notice("load");
+    }, failed);
   }
 
   if ("serviceWorker" in navigator && location.protocol !== "file:")
