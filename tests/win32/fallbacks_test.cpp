@@ -38,8 +38,8 @@ TEST(FontsRefused, KeepTheFontsTheSetHad) {
 class WorkArea : public ::testing::TestWithParam<bool> {};
 
 // Where it can be read, the frame goes to its place on the work area; where it cannot, the
-// frame stays where Windows put it. Either way the client area has its designed size.
-TEST_P(WorkArea, PlacesTheFrameOrLeavesItWhereWindowsPutIt) {
+// frame stays where it stood. Either way the client area has its designed size.
+TEST_P(WorkArea, PlacesTheFrameOrLeavesItWhereItStood) {
     const bool refused = GetParam();
     std::optional<ImportSwap> refusal;
     if (refused) {
@@ -48,6 +48,9 @@ TEST_P(WorkArea, PlacesTheFrameOrLeavesItWhereWindowsPutIt) {
     }
     TableWindow window(GetModuleHandleW(nullptr));
     ASSERT_TRUE(window.made());
+    // Away from the screen's corner, where a frame put nowhere in particular would go.
+    SetWindowPos(window.handle(), nullptr, 37, 23, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     RECT before;
     GetWindowRect(window.handle(), &before);
     window.show(SW_SHOWNOACTIVATE);
@@ -66,7 +69,7 @@ TEST_P(WorkArea, PlacesTheFrameOrLeavesItWhereWindowsPutIt) {
     const POINT placed =
         placeInWorkArea(monitor.rcWork, {frame.right - frame.left, frame.bottom - frame.top});
     ASSERT_TRUE(placed.x != before.left || placed.y != before.top)
-        << "Windows put the frame where the work area would have it: the cases are one";
+        << "the frame stood where the work area would have it: the cases are one";
     const POINT expected = refused ? POINT{before.left, before.top} : placed;
     EXPECT_EQ(frame.left, expected.x);
     EXPECT_EQ(frame.top, expected.y);

@@ -99,6 +99,25 @@ TEST_P(TableKeys, MoveTheFocusAndActAsAClick) {
 INSTANTIATE_TEST_SUITE_P(OnADealtTable, TableKeys, ::testing::ValuesIn(kKeys),
                          [](const auto& each) { return each.param.name; });
 
+// ｽﾀｰﾄ takes the focus off the stops whether the rules deal or, with the game on, do not: the
+// table keeps the keyboard and the next Tab goes to the row's first card.
+TEST(TableKeysOnStart, TakeTheFocusOffTheStops) {
+    KeyedGame keyed(kSeed);
+    keyed.start();
+    keyed.press(VK_TAB);
+    for (int card = 1; card <= 3; ++card)
+        keyed.press(VK_RIGHT);
+    ASSERT_EQ(keyed.window.keyboardFocus(), (Focus{Stop::Row, 3}));
+    const Module1 before = keyed.state;
+    keyed.start();
+    ASSERT_EQ(keyed.state, before) << "the rules dealt anew while the game was on";
+    EXPECT_EQ(keyed.window.keyboardFocus(), (Focus{Stop::None, 0}));
+    EXPECT_EQ(GetFocus(), keyed.window.handle());
+    keyed.press(VK_TAB);
+    EXPECT_EQ(keyed.window.keyboardFocus(), (Focus{Stop::Row, 0}));
+    EXPECT_EQ(GetFocus(), keyed.control(ids::cardSlot(0, 0)));
+}
+
 bool hidesFocus(HWND window) {
     return (SendMessageW(window, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0;
 }
