@@ -19,6 +19,7 @@ void Game::cardInfo(int id) {
     state.cardFace = look.face;
 }
 
+#ifndef NDEBUG
 bool Game::holdsAfter(const char* entry) const {
     const std::string breach = invariantViolation(state);
     if (breach.empty())
@@ -26,6 +27,7 @@ bool Game::holdsAfter(const char* entry) const {
     std::fprintf(stderr, "%s left the record broken: %s\n", entry, breach.c_str());
     return false;
 }
+#endif
 
 void Game::mnuHelpAboutClick() {
     if (dialogsOpen > 0)

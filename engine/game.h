@@ -92,10 +92,12 @@ private:
     void paintBa();
 
     int chooseComputerSlot();
+#ifndef NDEBUG
     // Whether the record holds the invariants (engine/invariants.h) as `entry` ends; a breach is
-    // written to the standard error, naming both. The entry points assert it, so only the
-    // assertion build pays for the look.
+    // written to the standard error, naming both. The entry points assert it, and only the
+    // assertion build has it: the release program carries neither the look nor its message.
     bool holdsAfter(const char* entry) const;
+#endif
     void say(std::string_view text);
     Answer ask(std::string_view text, Answer defaultButton);
     ColourChoice chooseColour();
