@@ -92,17 +92,17 @@ private:
     void paintBa();
 
     int chooseComputerSlot();
+    void say(std::string_view text);
+    Answer ask(std::string_view text, Answer defaultButton);
+    ColourChoice chooseColour();
+    // While a modal window of the rules is open, the table takes no input.
+    bool inputBlocked() const { return dialogsOpen > 0; }
 #ifndef NDEBUG
     // Whether the record holds the invariants (engine/invariants.h) as `entry` ends; a breach is
     // written to the standard error, naming both. The entry points assert it, and only the
     // assertion build has it: the release program carries neither the look nor its message.
     bool holdsAfter(const char* entry) const;
 #endif
-    void say(std::string_view text);
-    Answer ask(std::string_view text, Answer defaultButton);
-    ColourChoice chooseColour();
-    // While a modal window of the rules is open, the table takes no input.
-    bool inputBlocked() const { return dialogsOpen > 0; }
 
     // Counts a modal window of the rules as open for as long as it lives.
     class UnderWay {
