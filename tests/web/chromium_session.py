@@ -9,8 +9,9 @@ import tempfile
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
+from urllib3.exceptions import HTTPError
 
-from processes import end, stat
+from processes import descendants, end
 from webdriver_browser import WebDriverBrowser
 
 CHROMIUM = "/usr/bin/chromium"
@@ -42,13 +43,11 @@ class ChromiumBrowser(WebDriverBrowser):
         self.service = Service(CHROMEDRIVER)
         try:
             self.driver = webdriver.Chrome(options=options, service=self.service)
-        except WebDriverException:
+        except Exception:
             self.close()
             raise
-        driver_pid = self.service.process.pid
-        self.chromium = [int(p) for p in os.listdir("/proc") if p.isdigit() and
-                         (stat(int(p)) or (None,))[0] == driver_pid and
-                         alive(int(p), self.profile)]
+        self.chromium = [pid for pid, _ in descendants(self.service.process.pid)
+                         if alive(pid, self.profile)]
 
     def cdp(self, command, parameters=None):
         return self.driver.execute_cdp_cmd(command, parameters or {})
@@ -62,7 +61,7 @@ class ChromiumBrowser(WebDriverBrowser):
         try:
             if getattr(self, "driver", None):
                 self.driver.quit()
-        except WebDriverException:
+        except (WebDriverException, HTTPError):
             pass
         if self.service.process and self.service.process.poll() is None:
             end(self.service.process)

@@ -15,6 +15,7 @@ from selenium import webdriver
 from selenium.common.exceptions import NoSuchFrameException, WebDriverException
 from selenium.webdriver.webkitgtk.options import Options
 from selenium.webdriver.webkitgtk.service import Service
+from urllib3.exceptions import HTTPError
 
 from checking import POLL, Failure
 from processes import descendants, end, kill_left
@@ -159,7 +160,7 @@ class WebKitBrowser(WebDriverBrowser):
         try:
             if self.driver:
                 self.driver.quit()
-        except WebDriverException:
+        except (WebDriverException, HTTPError):
             pass
         if self.service and self.service.process:
             end(self.service.process)
