@@ -2,6 +2,7 @@
 WebKitWebDriver by Selenium. The driver, the browser, its web and network processes and the
 screen are ended by their ids; the browser's data, which its automation mode keeps in memory,
 and anything GTK writes go to a throwaway folder."""
+import json
 import os
 import random
 import shutil
@@ -10,6 +11,7 @@ import struct
 import subprocess
 import tempfile
 import time
+import urllib.request
 
 from selenium import webdriver
 from selenium.common.exceptions import NoSuchFrameException, WebDriverException
@@ -27,6 +29,7 @@ XVFB = "/usr/bin/Xvfb"
 SCREEN = "1280x1024x24"
 SCREEN_SHOWS = 30.0
 TRIES = 5
+DRIVER_ANSWERS = 10.0
 DISPLAYS = range(1000, 30000)
 RESIZES = 30.0
 # A viewport read the same this many times in a row, this far apart, has taken its size.
@@ -92,6 +95,15 @@ def accepts(number):
     return False
 
 
+def answers(url):
+    """Whether the WebDriver server at `url` says it is ready."""
+    try:
+        with urllib.request.urlopen(f"{url}/status", timeout=DRIVER_ANSWERS) as status:
+            return json.load(status)["value"]["ready"] is True
+    except (OSError, ValueError, KeyError, TypeError):
+        return False
+
+
 class WebKitBrowser(WebDriverBrowser):
     def __init__(self, width=800, height=600):
         self.profile = tempfile.mkdtemp(prefix="zorbin-webkit-")
@@ -105,8 +117,7 @@ class WebKitBrowser(WebDriverBrowser):
                                XDG_CACHE_HOME=os.path.join(self.profile, "cache"),
                                XDG_DATA_HOME=os.path.join(self.profile, "data"),
                                XDG_RUNTIME_DIR=runtime)
-            self.service = Service(WEBKITDRIVER, env=environment)
-            self.service.start()
+            self.start_driver(environment)
             options = Options()
             options.binary_location = MINIBROWSER
             options.add_argument("--automation")
@@ -116,6 +127,29 @@ class WebKitBrowser(WebDriverBrowser):
         except Exception:
             self.close()
             raise
+
+    def start_driver(self, environment):
+        """WebKitWebDriver on the IPv4 loopback alone, on a port Selenium found free: should
+        another process have bound it in between, the driver ends at once and the port does
+        not answer as a driver's, and another port is tried."""
+        for _ in range(TRIES):
+            self.service = Service(WEBKITDRIVER, env=environment,
+                                   service_args=["--host=127.0.0.1"])
+            try:
+                self.service.start()
+                if answers(self.service.service_url):
+                    return
+            except WebDriverException:
+                pass
+            self.end_driver()
+        raise Failure(f"WebKitWebDriver would not serve on {TRIES} free ports")
+
+    def end_driver(self):
+        """The driver ended by its id; Selenium is left nothing to stop, which it would do by
+        a request to the driver's port that may never be answered."""
+        if self.service.process:
+            end(self.service.process)
+        self.service.process = None
 
     def fit(self, width, height):
         """The window sized so that its viewport, inside MiniBrowser's own bar, is width x
@@ -162,8 +196,8 @@ class WebKitBrowser(WebDriverBrowser):
                 self.driver.quit()
         except (WebDriverException, HTTPError):
             pass
-        if self.service and self.service.process:
-            end(self.service.process)
+        if self.service:
+            self.end_driver()
         kill_left(helpers)
         if self.screen:
             self.screen.close()
