@@ -6,7 +6,7 @@ from checking import Failure, say, within
 from table_page import centre, inside
 from table_player import MOVE_TAKES, Player
 from pointer_hands import PointerHands
-from under_a_box import TURNS
+from under_a_box import open_refusal_box
 
 # Widths and heights in CSS pixels: the least the page is made for, and beneath it.
 VIEWPORTS = [(200, 150), (1000, 150), (200, 600), (320, 180), (160, 90), (120, 60)]
@@ -57,15 +57,7 @@ def small_windows(browser, url):
     player = Player(browser, PointerHands(browser, doubles=0, meddles=0))
     player.deal()
     table = player.until(lambda t: t.your_turn, 120.0, "the human's first turn")
-    for _ in range(TURNS):
-        refused = [c["index"] for c in table.hand if not table.may_lay(c["name"])]
-        if refused:
-            break
-        player.draw(table)
-        table = player.until(lambda t: t.your_turn, 120.0, "the human's next turn")
-    else:
-        raise Failure(f"{TURNS} turns with every card fitting")
-    player.lay(table, refused[0], refuse=True)
+    open_refusal_box(player, table)
     each_viewport(browser, [("dialog[open]", "the refusal box"),
                             ("dialog[open] button", "the refusal box's OK")])
     say("the refusal box and its OK within reach at each size")

@@ -84,8 +84,9 @@ def about_box(browser, player, table):
     return answered(browser, player, up, "OK", "About box")
 
 
-def refusal_box(browser, player, table):
-    """On a turn with a card that does not fit, that card clicked brings the refusal box."""
+def open_refusal_box(player, table):
+    """Plays on, drawing, to a turn with a card that does not fit, and clicks it: the refusal
+    box comes up."""
     for _ in range(TURNS):
         refused = [c["index"] for c in table.hand if not table.may_lay(c["name"])]
         if refused:
@@ -95,6 +96,11 @@ def refusal_box(browser, player, table):
     else:
         raise Failure(f"{TURNS} turns with every card fitting")
     player.lay(table, refused[0], refuse=True)
+
+
+def refusal_box(browser, player, table):
+    """On a turn with a card that does not fit, that card clicked brings the refusal box."""
+    open_refusal_box(player, table)
     up = player.read()
     clicks_change_nothing(browser, player, up, "refusal box")
     return answered(browser, player, up, "OK", "refusal box")
