@@ -1,6 +1,9 @@
-// Writes the program's icon, as the program itself draws it, for the desktop: PNGs at every
-// size under hicolor (or at the sizes given) and a scalable SVG, named by the application id.
+// Writes the program's icon, as the program itself draws it: for the desktop, PNGs at every
+// size under hicolor (or at the sizes given) and a scalable SVG, named by the application id;
+// for a web app, one PNG of the icon a launcher may cut to its own shape, on a ground colour.
 //   render_icon ICON-THEME-DIR APP-ID [SIZE...]
+//   render_icon --maskable FILE SIZE GROUND
+#include "ui/icon_drawing.h"
 #include "ui/icons.h"
 
 #include <QDir>
@@ -9,27 +12,21 @@
 #include <QSvgGenerator>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
+#include <optional>
 #include <vector>
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    std::vector<int> sizes(std::begin(zorbin::ui::kIconSizes), std::end(zorbin::ui::kIconSizes));
-    if (argc > 3)
-        sizes.clear();
-    for (int i = 3; i < argc; ++i) {
-        const int size = std::atoi(argv[i]);
-        if (size <= 0 || size > 4096)
-            argc = 0;
-        sizes.push_back(size);
-    }
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: render_icon ICON-THEME-DIR APP-ID [SIZE...]\n");
-        return 2;
-    }
-    const QDir theme(QString::fromLocal8Bit(argv[1]));
-    const QString name = QString::fromLocal8Bit(argv[2]);
+namespace {
+
+std::optional<int> sizeOf(const char* text) {
+    const int size = std::atoi(text);
+    if (size <= 0 || size > 4096)
+        return std::nullopt;
+    return size;
+}
+
+int themeIcons(const QDir& theme, const QString& name, const std::vector<int>& sizes) {
     for (const int size : sizes) {
         const QString dir = QStringLiteral("%1x%1/apps").arg(size);
         if (!theme.mkpath(dir) || !zorbin::ui::programIcon()
@@ -48,4 +45,48 @@ int main(int argc, char* argv[]) {
     painter.setRenderHint(QPainter::Antialiasing);
     zorbin::ui::drawProgramIcon(painter);
     return painter.end() ? 0 : 1;
+}
+
+int maskableIcon(const QString& file, int size, const QColor& ground) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 32.0, size / 32.0);
+    zorbin::ui::drawMaskableProgramIcon(painter, ground);
+    painter.end();
+    // Opaque to the edges: written without an alpha channel.
+    return image.convertToFormat(QImage::Format_RGB32).save(file) ? 0 : 1;
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: render_icon ICON-THEME-DIR APP-ID [SIZE...]\n"
+                         "       render_icon --maskable FILE SIZE GROUND\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--maskable") == 0) {
+        const std::optional<int> size = argc == 5 ? sizeOf(argv[3]) : std::nullopt;
+        const QColor ground(QString::fromLatin1(argc == 5 ? argv[4] : ""));
+        if (!size || !ground.isValid())
+            return usage();
+        return maskableIcon(QString::fromLocal8Bit(argv[2]), *size, ground);
+    }
+    if (argc < 3)
+        return usage();
+    std::vector<int> sizes(std::begin(zorbin::ui::kIconSizes), std::end(zorbin::ui::kIconSizes));
+    if (argc > 3)
+        sizes.clear();
+    for (int i = 3; i < argc; ++i) {
+        const std::optional<int> size = sizeOf(argv[i]);
+        if (!size)
+            return usage();
+        sizes.push_back(*size);
+    }
+    return themeIcons(QDir(QString::fromLocal8Bit(argv[1])), QString::fromLocal8Bit(argv[2]),
+                      sizes);
 }

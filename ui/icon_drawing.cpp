@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 namespace zorbin::ui {
 
@@ -33,6 +34,20 @@ void drawProgramIcon(QPainter& p) {
     p.setPen(QPen(QColor(200, 0, 0), 2.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(z);
+}
+
+void drawMaskableProgramIcon(QPainter& p, const QColor& ground) {
+    p.fillRect(QRectF(0, 0, 32, 32), ground);
+    // The drawing's corners, (2, 3) and (30, 29) with its outline, on the safe circle.
+    const QRectF drawn(1.5, 2.5, 29, 27);
+    const double halfDiagonal = std::hypot(drawn.width(), drawn.height()) / 2;
+    const double scale = kMaskableSafeRadius * 32 / halfDiagonal;
+    p.save();
+    p.translate(16, 16);
+    p.scale(scale, scale);
+    p.translate(-drawn.center());
+    drawProgramIcon(p);
+    p.restore();
 }
 
 void drawColourDialogIcon(QPainter& p) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 
 class QPainter;
@@ -11,6 +12,12 @@ namespace zorbin::ui {
 
 // The program's icon: four cards fanned over the four colours, the front one white with a "Z".
 void drawProgramIcon(QPainter& painter);
+// The program's icon for a launcher that cuts icons to its own shape (a web app's "maskable"
+// icon): the drawing, smaller, inside the circle every such shape keeps, on `ground` to the
+// edges, so that no shape shows a frame around it or cuts into the cards.
+void drawMaskableProgramIcon(QPainter& painter, const QColor& ground);
+// The radius of that circle, as a part of the icon's width.
+inline constexpr double kMaskableSafeRadius = 0.4;
 // The colour dialog's: the four colours as quarters of a disc.
 void drawColourDialogIcon(QPainter& painter);
 

@@ -1,6 +1,7 @@
 // The table window as it stands at start, element by element.
 #include "tests/ui/window_fixture.h"
 #include "ui/frm_table.h"
+#include "ui/icon_drawing.h"
 #include "ui/icons.h"
 #include "view/texts.h"
 
@@ -9,8 +10,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTest>
 #include <QWindow>
+#include <cmath>
 
 using zorbin::Element;
 using zorbin::ui::TableLabel;
@@ -195,6 +198,31 @@ private slots:
             QCOMPARE(offered.convertToFormat(QImage::Format_ARGB32_Premultiplied),
                      zorbin::ui::renderedIcon(zorbin::ui::drawProgramIcon, {size, size}));
         }
+    }
+
+    // The icon a launcher cuts to its own shape: the ground to every edge, the drawing within
+    // the circle every shape keeps and reaching out to it, not shrunk into a stamp.
+    void theMaskableIconKeepsToTheSafeCircle() {
+        constexpr int size = 512;
+        const QColor ground(0x5c, 0x61, 0x66);
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size / 32.0, size / 32.0);
+        zorbin::ui::drawMaskableProgramIcon(painter, ground);
+        painter.end();
+        const double safe = zorbin::ui::kMaskableSafeRadius * size;
+        double reach = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const double fromCentre = std::hypot(x + 0.5 - size / 2.0, y + 0.5 - size / 2.0);
+                if (image.pixelColor(x, y) == ground)
+                    continue;
+                QVERIFY2(fromCentre <= safe, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                reach = std::max(reach, fromCentre);
+            }
+        QVERIFY2(reach > 0.9 * safe, qPrintable(QString::number(reach / safe)));
     }
 
     // The card slots are made when first asked for, in whatever order, and stack as laid

@@ -33,6 +33,9 @@ update              a second build deployed over the first with the same dates r
                     build plays offline (needs --site-next)
 heal                the worker's kept copies damaged: online they are fetched again and the
                     game plays; offline the page says the copy is damaged; "try again" heals
+installable         Chromium would install the site as an app: its manifest without error,
+(chromium)          turning with the phone, the splash on the page's ground, an icon for
+                    each purpose, the maskable one opaque to its corners
 small-windows       at every size down to 200 x 150 and below, the menu and the open box and
 (chromium)          its OK lie within reach, nothing beyond the page's origin
 
@@ -54,6 +57,7 @@ from axe_check import axe_check  # noqa: E402
 from checking import Failure, say  # noqa: E402
 from chromium_session import ChromiumBrowser  # noqa: E402
 from firefox_session import FirefoxBrowser  # noqa: E402
+from installable import installable  # noqa: E402
 from label_rectangles import rectangles  # noqa: E402
 from offline_start import offline  # noqa: E402
 from site_server import SiteServer  # noqa: E402
@@ -69,7 +73,7 @@ ENGINES = {"chromium": ChromiumBrowser, "firefox": FirefoxBrowser, "webkit": Web
 GAME_PAUSE = 120
 LIMITS = {"rectangles": 300, "mouse-game": 1500, "click-under-box": 300,
           "keyboard-game": 1500, "accessibility-tree": 300, "offline": 300, "update": 300,
-          "heal": 300, "small-windows": 300, "axe": 600}
+          "heal": 300, "small-windows": 300, "installable": 300, "axe": 600}
 # Each check but the rectangles (which start a Chromium for each pixel ratio) on a browser of
 # its own, given the browser, the server and the page's address.
 CHECKS = {
@@ -80,9 +84,10 @@ CHECKS = {
     "offline": offline,
     "heal": heal,
     "small-windows": lambda browser, server, url: small_windows(browser, url),
+    "installable": lambda browser, server, url: installable(browser, url),
 }
 # The checks that read Chromium's DevTools Protocol.
-CHROMIUM_ONLY = {"rectangles", "accessibility-tree", "axe", "small-windows"}
+CHROMIUM_ONLY = {"rectangles", "accessibility-tree", "axe", "small-windows", "installable"}
 
 
 def run(check, engine, server, args):
