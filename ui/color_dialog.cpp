@@ -3,13 +3,37 @@
 #include "ui/fixed_dialog.h"
 #include "ui/icons.h"
 #include "ui/table_layout.h"
+#include "view/colour_keys.h"
 #include "view/texts.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 #include <algorithm>
+#include <optional>
 
 namespace zorbin::ui {
+
+namespace {
+
+std::optional<view::colour_keys::Arrow> arrowOf(const QKeyEvent& key) {
+    using view::colour_keys::Arrow;
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return std::nullopt;
+    switch (key.key()) {
+    case Qt::Key_Left:
+        return Arrow::Left;
+    case Qt::Key_Right:
+        return Arrow::Right;
+    case Qt::Key_Up:
+        return Arrow::Up;
+    case Qt::Key_Down:
+        return Arrow::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 ColorDialog::ColorDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("Color"));
@@ -36,6 +60,7 @@ ColorDialog::ColorDialog(QWidget* owner) : QDialog(owner) {
             chosen = static_cast<ColourChoice>(i);
             accept();
         });
+        button->installEventFilter(this);
         buttons[i] = button;
     }
 }
@@ -57,6 +82,20 @@ void ColorDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool ColorDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto from = std::find(buttons.begin(), buttons.end(), watched);
+    const std::optional<view::colour_keys::Arrow> arrow =
+        arrowOf(*static_cast<const QKeyEvent*>(event));
+    if (from == buttons.end() || !arrow)
+        return QDialog::eventFilter(watched, event);
+    const auto to = view::colour_keys::after(
+        static_cast<ColourChoice>(from - buttons.begin()), *arrow);
+    buttons[static_cast<std::size_t>(to)]->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 } // namespace zorbin::ui

@@ -21,6 +21,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The arrows on a button, before the button takes them as Tab and Shift+Tab.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::array<QPushButton*, 4> buttons{};

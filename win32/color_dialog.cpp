@@ -1,5 +1,6 @@
 #include "win32/color_dialog.h"
 
+#include "view/colour_keys.h"
 #include "view/texts.h"
 #include "win32/control_ids.h"
 #include "win32/dpi.h"
@@ -7,6 +8,8 @@
 #include "win32/utf16.h"
 
 #include <algorithm>
+#include <commctrl.h>
+#include <optional>
 
 namespace zorbin::win32 {
 
@@ -35,6 +38,51 @@ void paintColourButton(const DRAWITEMSTRUCT& item) {
     }
 }
 
+std::optional<view::colour_keys::Arrow> arrowOf(WPARAM key) {
+    using view::colour_keys::Arrow;
+    switch (key) {
+    case VK_LEFT:
+        return Arrow::Left;
+    case VK_RIGHT:
+        return Arrow::Right;
+    case VK_UP:
+        return Arrow::Up;
+    case VK_DOWN:
+        return Arrow::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The dialog manager would take a button's arrows as Tab and Shift+Tab; each button asks for
+// them instead and moves the focus as the buttons lie on the screen, through the dialog, so
+// that it keeps its own idea of the focused control.
+LRESULT CALLBACK arrowProcedure(HWND button, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                DWORD_PTR) {
+    switch (message) {
+    case WM_GETDLGCODE:
+        return DefSubclassProc(button, message, w, l) | DLGC_WANTARROWS;
+    case WM_KEYDOWN:
+        if (const auto arrow = arrowOf(w)) {
+            const auto from = static_cast<ColourChoice>(GetDlgCtrlID(button) -
+                                                        ids::kColourButtonBase);
+            const int to = ids::kColourButtonBase +
+                           static_cast<int>(view::colour_keys::after(from, *arrow));
+            HWND dialog = GetParent(button);
+            SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, to)),
+                         TRUE);
+            return 0;
+        }
+        break;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(button, arrowProcedure, 0);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(button, message, w, l);
+}
+
 } // namespace
 
 ColorDialog::ColorDialog()
@@ -52,8 +100,9 @@ void ColorDialog::build() {
     SetWindowTextW(dialog, widen(view::text::kColorTitle).c_str());
     // Their names are what a screen reader says; they are not painted.
     for (int block = 0; block < 4; ++block)
-        control(L"BUTTON", widen(view::layout::kColourNames[block]), WS_TABSTOP | BS_OWNERDRAW,
-                ids::kColourButtonBase + block);
+        if (HWND button = control(L"BUTTON", widen(view::layout::kColourNames[block]),
+                                  WS_TABSTOP | BS_OWNERDRAW, ids::kColourButtonBase + block))
+            SetWindowSubclass(button, arrowProcedure, 0, 0);
     SetFocus(GetDlgItem(dialog, ids::kColourButtonBase));
 }
 

@@ -178,7 +178,12 @@ private slots:
         QTest::newRow("tab") << "Tab Return" << ColourChoice::Blue;
         QTest::newRow("tab twice") << "Tab Tab Space" << ColourChoice::Yellow;
         QTest::newRow("back") << "Shift+Tab Return" << ColourChoice::Green;
-        QTest::newRow("right") << "Right Return" << ColourChoice::Blue;
+        // The arrows as the buttons lie: red and yellow above, blue and green below.
+        QTest::newRow("right") << "Right Return" << ColourChoice::Yellow;
+        QTest::newRow("right twice") << "Right Right Space" << ColourChoice::Blue;
+        QTest::newRow("left") << "Left Return" << ColourChoice::Green;
+        QTest::newRow("down") << "Down Return" << ColourChoice::Blue;
+        QTest::newRow("right then up") << "Right Up Return" << ColourChoice::Green;
         QTest::newRow("escape does nothing") << "Escape Tab Return" << ColourChoice::Blue;
     }
     void colourDialogByKeys() {

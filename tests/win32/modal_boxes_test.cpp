@@ -54,7 +54,7 @@ const Box kBoxes[] = {
 };
 
 // The colour dialog's keys, as its dialog loop takes them: Tab and the arrows move between the
-// colours, Space and Enter choose the focused one, Esc does nothing.
+// colours, Tab in its order and the arrows as the buttons lie, Space and Enter choose the focused one, Esc does nothing.
 struct ColourKeys {
     const char* name;
     std::vector<UINT> keys;
@@ -70,7 +70,11 @@ const ColourKeys kColourKeys[] = {
     {"enterOnTheFirst", {VK_RETURN}, ColourChoice::Red},
     {"tabThenSpace", {VK_TAB, VK_SPACE}, ColourChoice::Blue},
     {"tabTwiceThenEnter", {VK_TAB, VK_TAB, VK_RETURN}, ColourChoice::Yellow},
-    {"rightThenEnter", {VK_RIGHT, VK_RETURN}, ColourChoice::Blue},
+    // The arrows as the buttons lie: red and yellow above, blue and green below.
+    {"rightThenEnter", {VK_RIGHT, VK_RETURN}, ColourChoice::Yellow},
+    {"rightTwiceThenSpace", {VK_RIGHT, VK_RIGHT, VK_SPACE}, ColourChoice::Blue},
+    {"downThenEnter", {VK_DOWN, VK_RETURN}, ColourChoice::Blue},
+    {"rightThenUpThenEnter", {VK_RIGHT, VK_UP, VK_RETURN}, ColourChoice::Green},
     {"escapeDoesNothing", {VK_ESCAPE, VK_LEFT, VK_RETURN}, ColourChoice::Green},
 };
 
@@ -88,7 +92,9 @@ TEST_P(ColourDialogKeys, ChooseTheFocusedColour) {
                 const HWND from = d.focused();
                 if (box)
                     d.press(box, key);
-                if (box && (key == VK_TAB || key == VK_RIGHT || key == VK_LEFT) &&
+                const bool moves = key == VK_TAB || key == VK_RIGHT || key == VK_LEFT ||
+                                   key == VK_UP || key == VK_DOWN;
+                if (box && moves &&
                     !d.waitUntil("the focus to move", [&] { return d.focused() != from; }))
                     return;
             }
