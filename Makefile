@@ -79,7 +79,7 @@ web:
 
 # The web tests: the engine's and the view's as WebAssembly under Node, and the site played in
 # headless Chromium and Firefox ESR and in WebKitGTK on Xvfb; axe-core, for the site's audit,
-# comes from npm: the machine's, or Debian's where it has none.
+# and ESLint, for its scripts, come from npm: the machine's, or Debian's where it has none.
 web-test: web
 	$(INSTALL_DEPS)
 	@command -v npm >/dev/null || tools/setup/install-deps.sh npm
