@@ -77,9 +77,10 @@ web:
 	cmake --preset web -DZORBIN_RENDER_ICON=$(CURDIR)/build/packaging/render_icon
 	cmake --build --preset web --target web_site -j $(JOBS)
 
-# The web tests: the engine's and the view's as WebAssembly under Node, and the site played in
-# headless Chromium and Firefox ESR and in WebKitGTK on Xvfb; axe-core, for the site's audit,
-# comes from npm: the machine's, or Debian's where it has none.
+# The web tests: the engine's, the view's and the web table's as WebAssembly under Node, the
+# page's scripts linted, and the site played in headless Chromium and Firefox ESR and in
+# WebKitGTK on Xvfb; axe-core, for the site's audit, and ESLint, for its scripts, come from npm:
+# the machine's, or Debian's where it has none.
 web-test: web
 	$(INSTALL_DEPS)
 	@command -v npm >/dev/null || tools/setup/install-deps.sh npm

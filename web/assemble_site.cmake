@@ -8,14 +8,36 @@ file(MAKE_DIRECTORY ${SITE})
 # shows after one request and the font's, before the program runs.
 file(READ ${SOURCE}/style.css PAGE_STYLE)
 file(READ ${SOURCE}/loader.js LOADER_SCRIPT)
-file(READ ${SOURCE}/page.js PAGE_SCRIPT)
-# The touch layout rides with the page: its style after the desktop's, its script before the
-# page's, which asks it at every fit.
+# The touch layout rides with the page: its style after the desktop's.
 file(READ ${SOURCE}/touch.css TOUCH_STYLE)
-file(READ ${SOURCE}/touch_layout.js TOUCH_SCRIPT)
 string(APPEND PAGE_STYLE "\n${TOUCH_STYLE}")
-string(PREPEND PAGE_SCRIPT "${TOUCH_SCRIPT}\n")
+# The page's script, one file a job, as one script: each file before those that call it as the
+# script runs, and page.js, which starts the page, last.
+set(PAGE_SCRIPT "")
+foreach(part touch_layout events layout labels menu dialogs keys announcer page)
+  file(READ ${SOURCE}/${part}.js text)
+  string(APPEND PAGE_SCRIPT "${text}\n")
+endforeach()
 file(READ ${WINDOW} WINDOW_DESCRIPTION)
+# The numbers the page and the program share are the program's enums, which its description
+# names: the page writes contract.Enum.Name, each of which the description must hold, lest a
+# renamed enumerator leave the page sending nothing the program knows.
+string(REGEX MATCHALL "contract\\.[A-Za-z]+\\.[A-Za-z]+" named "${PAGE_SCRIPT}")
+string(REGEX MATCH "contract(\\.[A-Za-z]+[^.A-Za-z]|\\[)" unnamed "${PAGE_SCRIPT}")
+if(NOT named OR unnamed)
+  message(FATAL_ERROR "the page must name the program's numbers as contract.Enum.Name: "
+                      "found \"${unnamed}\"")
+endif()
+list(REMOVE_DUPLICATES named)
+foreach(use IN LISTS named)
+  string(REPLACE "." ";" parts "${use}")
+  list(GET parts 1 enum)
+  list(GET parts 2 name)
+  string(JSON number ERROR_VARIABLE missing GET "${WINDOW_DESCRIPTION}" contract ${enum} ${name})
+  if(missing)
+    message(FATAL_ERROR "the page names ${enum}.${name}, which the program's description lacks")
+  endif()
+endforeach()
 # The notice for a cache that cannot start the game offline: the page's, and the worker's when
 # the page itself is what it cannot serve.
 file(READ ${SOURCE}/offline_notice.html OFFLINE_NOTICE)

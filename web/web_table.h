@@ -52,13 +52,13 @@ public:
 
 private:
     void handle(const page::Event& event);
-    void key(view::keyboard::Key key);
+    void key(view::keyboard::Key pressed);
     // Waits for the open dialog's answer, handling every other event meanwhile.
     int answer();
     void sayAll();
     void sayAtRest();
-    void say(const std::string& sentence);
-    void rename(std::size_t at);
+    static void say(const std::string& sentence);
+    void rename(std::size_t position);
     void settleFocus();
     // The human's cards shown: the row's first slots, up to the first hidden one.
     int rowCards() const;

@@ -1,9 +1,12 @@
 #include "web/window_description.h"
 
+#include "engine/table.h"
 #include "generated/version.h"
 #include "view/elements.h"
+#include "view/keyboard.h"
 #include "view/table_layout.h"
 #include "view/texts.h"
+#include "web/page.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -118,12 +121,14 @@ std::string labels() {
 
 std::string dialogs() {
     std::string colours;
+    // The buttons stand in the order of the blocks, as ColourChoice has them: each answers its own.
     for (std::size_t i = 0; i < 4; ++i) {
         const layout::ColourButtonLayout& button = layout::kColourButtons[i];
         colours += (colours.empty() ? "" : ",") + Object()
                                                       .addJson("rect", rectangle(button.geometry))
                                                       .add("back", packed(button.back))
                                                       .add("name", layout::kColourNames[i])
+                                                      .add("answer", static_cast<int>(i))
                                                       .json();
     }
     // The etched line: the grey line's span, and the white one's under it.
@@ -163,6 +168,112 @@ std::string dialogs() {
         .json();
 }
 
+// The names the page's script knows the numbers of the program by: the enumerators' own. Each
+// switch names every enumerator, as the compiler checks; the tables below take each value from
+// 0 up to the first that has no name.
+const char* nameOf(page::EventKind kind) {
+    switch (kind) {
+    case page::EventKind::None:
+        return "None";
+    case page::EventKind::Start:
+        return "Start";
+    case page::EventKind::About:
+        return "About";
+    case page::EventKind::Card:
+        return "Card";
+    case page::EventKind::Yama:
+        return "Yama";
+    case page::EventKind::Key:
+        return "Key";
+    case page::EventKind::Answer:
+        return "Answer";
+    case page::EventKind::Focus:
+        return "Focus";
+    }
+    return nullptr;
+}
+
+const char* nameOf(view::keyboard::Key key) {
+    using enum view::keyboard::Key;
+    switch (key) {
+    case Tab:
+        return "Tab";
+    case BackTab:
+        return "BackTab";
+    case Left:
+        return "Left";
+    case Right:
+        return "Right";
+    case Home:
+        return "Home";
+    case End:
+        return "End";
+    case Enter:
+        return "Enter";
+    case Space:
+        return "Space";
+    }
+    return nullptr;
+}
+
+const char* nameOf(layout::TextColour colour) {
+    using enum layout::TextColour;
+    switch (colour) {
+    case Fixed:
+        return "Fixed";
+    case SystemLabel:
+        return "SystemLabel";
+    case SystemWindowText:
+        return "SystemWindowText";
+    }
+    return nullptr;
+}
+
+const char* nameOf(Answer answer) {
+    switch (answer) {
+    case Answer::Yes:
+        return "Yes";
+    case Answer::No:
+        return "No";
+    }
+    return nullptr;
+}
+
+const char* nameOf(ColourChoice choice) {
+    using enum ColourChoice;
+    switch (choice) {
+    case Red:
+        return "Red";
+    case Blue:
+        return "Blue";
+    case Yellow:
+        return "Yellow";
+    case Green:
+        return "Green";
+    case Closed:
+        return "Closed";
+    }
+    return nullptr;
+}
+
+// One enum as the page reads it: each enumerator's name and its number.
+template <typename Enum> std::string numbered() {
+    Object table;
+    for (int value = 0; const char* name = nameOf(static_cast<Enum>(value)); ++value)
+        table.add(name, value);
+    return table.json();
+}
+
+std::string contract() {
+    return Object()
+        .addJson("EventKind", numbered<page::EventKind>())
+        .addJson("Key", numbered<view::keyboard::Key>())
+        .addJson("TextColour", numbered<layout::TextColour>())
+        .addJson("Answer", numbered<Answer>())
+        .addJson("ColourChoice", numbered<ColourChoice>())
+        .json();
+}
+
 } // namespace
 
 std::string windowDescription() {
@@ -170,6 +281,7 @@ std::string windowDescription() {
         .addJson("window", window())
         .addJson("labels", labels())
         .addJson("dialogs", dialogs())
+        .addJson("contract", contract())
         .json();
 }
 

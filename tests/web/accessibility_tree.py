@@ -5,7 +5,10 @@ face shows the card, no hidden one is there, the pile is a button, the discard t
 by its card with the summary as description, and the live region is polite and holds the last
 sentence said. With a box up it is an alertdialog marked modal, named by its text from that
 text alone, read once by that name (the text shown is hidden from readers), the table under
-it gone from the tree."""
+it gone from the tree. The refused card is laid as a screen reader in its browse mode lays it:
+the reader moves the page's focus onto the card itself, and Enter acts on that card."""
+from selenium.webdriver.common.keys import Keys
+
 from checking import Failure, say, within
 from pointer_hands import PointerHands
 from table_page import name_of_face, top_of_face
@@ -154,9 +157,20 @@ def settled(browser, what, faults):
         raise Failure(f"{what}: {seen['faults']}") from None
 
 
+class ReaderFocus(PointerHands):
+    """The pointer's hands, but for a lay: the focus moved onto the card as a reader moves it,
+    past the program, and Enter."""
+
+    def lay(self, player, table, index):
+        self.browser.script("document.querySelectorAll('.label[data-element=player1]')"
+                            "[arguments[0]].focus()", index)
+        self.browser.keys(Keys.ENTER)
+        return False
+
+
 def accessibility_tree(browser, url):
     browser.open(url)
-    player = Player(browser, PointerHands(browser, doubles=0, meddles=0))
+    player = Player(browser, ReaderFocus(browser, doubles=0, meddles=0))
     player.deal()
     for _ in range(TURNS):
         table = player.until(lambda t: t.your_turn, 120.0, "the human's turn")

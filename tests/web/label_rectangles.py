@@ -1,6 +1,7 @@
 """Every label of the page against the element table's layout (label_table_dump): at scale 1
 within a pixel of the table's client origin, and scaled within a device pixel of the
-rectangle times the scale, each edge and each border on whole device pixels.
+rectangle times the scale, each edge and each border on whole device pixels; before a deal,
+each text in the colour the layout gives it.
 
 Hidden labels are measured in a copy of the table with nothing hidden, put beside the table
 and taken out again within one script, so never painted: the browser lays out each label as
@@ -41,7 +42,7 @@ const measure = (e) => {
   const r = e.getBoundingClientRect(), s = getComputedStyle(e);
   return {left: r.left, top: r.top, right: r.right, bottom: r.bottom,
           borders: [s.borderLeftWidth, s.borderTopWidth, s.borderRightWidth,
-                    s.borderBottomWidth].map(parseFloat)};
+                    s.borderBottomWidth].map(parseFloat), colour: s.color};
 };
 const copies = [...copy.querySelectorAll('.label')];
 const labels = [...table.querySelectorAll('.label')].map((e, i) => ({
@@ -62,8 +63,9 @@ def whole(value, ratio):
     return abs(value * ratio - round(value * ratio)) <= GRID
 
 
-def problems(seen, layout, scale):
-    """Every fault of the page seen against the layout at `scale`, one line each."""
+def problems(seen, layout, scale, dealt):
+    """Every fault of the page seen against the layout at `scale`, one line each; the texts'
+    colours too while the rules have painted none (`dealt` false)."""
     ratio, table, wrong = seen["ratio"], seen["table"], []
     client = layout["client"]
     near = lambda got, wanted: abs(got - wanted) * ratio <= 1 + GRID  # noqa: E731
@@ -107,6 +109,8 @@ def problems(seen, layout, scale):
                 wrong.append(f"{what}: a border {width} px wide, no whole device pixel")
             if not rect["border"] and width:
                 wrong.append(f"{what}: a border {width} px wide where the layout has none")
+        if not dealt and rect["text"] and box["colour"] != rect["text"]:
+            wrong.append(f"{what}: its text in {box['colour']}, not {rect['text']}")
     return wrong
 
 
@@ -125,7 +129,8 @@ def rectangles(url, layout):
                     browser.open(url)
                 if step == 0 and screen == 1:
                     deal(browser)
-                wrong = measured(browser, layout, what, (screen, width, height), scale)
+                wrong = measured(browser, layout, what, (screen, width, height), scale,
+                                 dealt=screen == 1)
                 if wrong:
                     failed.append(f"{what}: {len(wrong)} faults, e.g. {wrong[:6]}")
         finally:
@@ -134,7 +139,7 @@ def rectangles(url, layout):
         raise Failure("; ".join(failed))
 
 
-def measured(browser, layout, what, metrics, scale):
+def measured(browser, layout, what, metrics, scale, dealt):
     """The faults of the page once it shows `metrics` (ratio, width, height), given time to
     fit itself to them; none once it has."""
     seen = {}
@@ -142,12 +147,12 @@ def measured(browser, layout, what, metrics, scale):
     def fits():
         page = seen["last"] = browser.script(MEASURE)
         return (page["ratio"], page["width"], page["height"]) == metrics and \
-            not problems(page, layout, scale)
+            not problems(page, layout, scale, dealt)
 
     try:
         within(REFIT, f"the page to fit {what}", fits)
     except Failure:
-        wrong = problems(seen["last"], layout, scale)
+        wrong = problems(seen["last"], layout, scale, dealt)
         say(f"{what}: scale {scale:.4f}, {len(wrong)} faults, first: {wrong[:3]}")
         return wrong or [f"the page shows ratio, width, height "
                          f"{[seen['last'][k] for k in ('ratio', 'width', 'height')]}, "

@@ -29,8 +29,8 @@ const touchLayout = (() => {
     root.classList.toggle("touch", active);
     return active;
   }
-  function follow(fit) {
-    coarse.addEventListener("change", fit);
+  function follow(refit) {
+    coarse.addEventListener("change", refit);
   }
 
   // A long press opens no menu of the browser's over the game.
@@ -69,9 +69,9 @@ const touchLayout = (() => {
 
     // A seat's block: its caption line, then its row. The computers' cards are backs drawn
     // close, every one still showing an edge, since nobody taps them.
-    function captions(seat, left, top) {
+    function captions(n, left, top) {
       ["seatCaption", "tensu", "callMark"].forEach((element, i) =>
-        place(find(element)[seat], left + px(CAPTIONS[i][0]), top, px(CAPTIONS[i][1]), line));
+        place(find(element)[n], left + px(CAPTIONS[i][0]), top, px(CAPTIONS[i][1]), line));
     }
     const seatHeight = line + px(4) + px(BACK[1]);
     function seat(n, left, top, room) {
