@@ -92,8 +92,8 @@ bool ColorDialog::eventFilter(QObject* watched, QEvent* event) {
         arrowOf(*static_cast<const QKeyEvent*>(event));
     if (from == buttons.end() || !arrow)
         return QDialog::eventFilter(watched, event);
-    const auto to = view::colour_keys::after(
-        static_cast<ColourChoice>(from - buttons.begin()), *arrow);
+    const auto to =
+        view::colour_keys::after(static_cast<ColourChoice>(from - buttons.begin()), *arrow);
     buttons[static_cast<std::size_t>(to)]->setFocus(Qt::TabFocusReason);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/table.h"
 #include "generated/version.h"
+#include "view/colour_keys.h"
 #include "view/elements.h"
 #include "view/keyboard.h"
 #include "view/table_layout.h"
@@ -119,17 +120,31 @@ std::string labels() {
     return "[" + out + "]";
 }
 
+// Where each arrow goes from a colour button, by the page's names of the keys.
+std::string colourArrows(ColourChoice from) {
+    using view::colour_keys::after;
+    using view::colour_keys::Arrow;
+    return Object()
+        .add("ArrowLeft", static_cast<int>(after(from, Arrow::Left)))
+        .add("ArrowRight", static_cast<int>(after(from, Arrow::Right)))
+        .add("ArrowUp", static_cast<int>(after(from, Arrow::Up)))
+        .add("ArrowDown", static_cast<int>(after(from, Arrow::Down)))
+        .json();
+}
+
 std::string dialogs() {
     std::string colours;
     // The buttons stand in the order of the blocks, as ColourChoice has them: each answers its own.
     for (std::size_t i = 0; i < 4; ++i) {
         const layout::ColourButtonLayout& button = layout::kColourButtons[i];
-        colours += (colours.empty() ? "" : ",") + Object()
-                                                      .addJson("rect", rectangle(button.geometry))
-                                                      .add("back", packed(button.back))
-                                                      .add("name", layout::kColourNames[i])
-                                                      .add("answer", static_cast<int>(i))
-                                                      .json();
+        colours += (colours.empty() ? "" : ",") +
+                   Object()
+                       .addJson("rect", rectangle(button.geometry))
+                       .add("back", packed(button.back))
+                       .add("name", layout::kColourNames[i])
+                       .add("answer", static_cast<int>(i))
+                       .addJson("arrows", colourArrows(static_cast<ColourChoice>(i)))
+                       .json();
     }
     // The etched line: the grey line's span, and the white one's under it.
     const layout::LineLayout& grey = layout::kLine1Grey;

@@ -4,6 +4,7 @@
 #include "view/texts.h"
 #include "win32/control_ids.h"
 #include "win32/dpi.h"
+#include "win32/focus_ring.h"
 #include "win32/gdi_object.h"
 #include "win32/utf16.h"
 
@@ -21,7 +22,7 @@ bool isColourButton(int id) {
     return id >= ids::kColourButtonBase && id < ids::kColourButtonBase + 4;
 }
 
-// A button painted in its colour inside a single-line border; a dotted line inside the
+// A button painted in its colour inside a single-line border; the focus ring inside the
 // border shows the keyboard focus.
 void paintColourButton(const DRAWITEMSTRUCT& item) {
     const int block = static_cast<int>(item.CtlID) - ids::kColourButtonBase;
@@ -32,10 +33,8 @@ void paintColourButton(const DRAWITEMSTRUCT& item) {
     InflateRect(&area, -width, -width);
     fillSolid(item.hDC, area,
               colourRef(view::layout::kColourButtons[static_cast<std::size_t>(block)].back));
-    if (item.itemState & ODS_FOCUS) {
-        InflateRect(&area, -width, -width);
-        DrawFocusRect(item.hDC, &area);
-    }
+    if (item.itemState & ODS_FOCUS)
+        drawFocusRing(item.hDC, area, dpi);
 }
 
 std::optional<view::colour_keys::Arrow> arrowOf(WPARAM key) {
@@ -64,10 +63,10 @@ LRESULT CALLBACK arrowProcedure(HWND button, UINT message, WPARAM w, LPARAM l, U
         return DefSubclassProc(button, message, w, l) | DLGC_WANTARROWS;
     case WM_KEYDOWN:
         if (const auto arrow = arrowOf(w)) {
-            const auto from = static_cast<ColourChoice>(GetDlgCtrlID(button) -
-                                                        ids::kColourButtonBase);
-            const int to = ids::kColourButtonBase +
-                           static_cast<int>(view::colour_keys::after(from, *arrow));
+            const auto from =
+                static_cast<ColourChoice>(GetDlgCtrlID(button) - ids::kColourButtonBase);
+            const int to =
+                ids::kColourButtonBase + static_cast<int>(view::colour_keys::after(from, *arrow));
             HWND dialog = GetParent(button);
             SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, to)),
                          TRUE);

@@ -2,6 +2,7 @@
 
 #include "win32/caption_lines.h"
 #include "win32/dpi.h"
+#include "win32/focus_ring.h"
 #include "win32/gdi_object.h"
 #include "win32/table_messages.h"
 #include "win32/utf16.h"
@@ -134,7 +135,7 @@ void LabelWindow::paint(HDC dc, RECT area) const {
     SelectObject(dc, before);
 }
 
-// The focus ring, a dotted line inside the border, shows only once the keyboard has been used
+// The focus ring, inside the border, shows only once the keyboard has been used
 // in the window (the table's UI state says so), so that a click leaves none.
 void LabelWindow::draw(const DRAWITEMSTRUCT& item) const {
     paint(item.hDC, item.rcItem);
@@ -144,9 +145,11 @@ void LabelWindow::draw(const DRAWITEMSTRUCT& item) const {
         (uiState & UISF_HIDEFOCUS))
         return;
     RECT ring = item.rcItem;
-    const int width = std::max(1, MulDiv(static_cast<int>(dpi), 1, kBaseDpi));
-    InflateRect(&ring, -2 * width, -2 * width);
-    DrawFocusRect(item.hDC, &ring);
+    if (border) {
+        const int width = std::max(1, MulDiv(static_cast<int>(dpi), 1, kBaseDpi));
+        InflateRect(&ring, -width, -width);
+    }
+    drawFocusRing(item.hDC, ring, dpi);
 }
 
 LRESULT CALLBACK LabelWindow::stopProcedure(HWND window, UINT message, WPARAM w, LPARAM l, UINT_PTR,

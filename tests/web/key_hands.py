@@ -7,6 +7,9 @@ from selenium.webdriver.common.keys import Keys
 from checking import Failure, within
 from table_page import COLOURS
 
+# The colour buttons as Right steps through them: row by row, 赤 黄 above, 青 緑 below.
+READING_ORDER = (0, 2, 1, 3)
+
 FOCUS_MOVES = 10.0
 ROW = "player1"
 PILE = {"element": "yama", "index": 0}
@@ -116,8 +119,8 @@ class KeyHands:
             self.counts["letters"] += 1
 
     def colour(self, player, table, block):
-        """From 赤, which the dialog focuses, to the colour by Tab or by Right, as the desktop
-        dialogs move through their buttons in block order."""
+        """From 赤, which the dialog focuses, to the colour by Tab (in block order) or by Right
+        (as the buttons lie: 赤 and 黄 above, 青 and 緑 below), as the desktop dialogs do."""
         if table.dialog["focused"] != COLOURS[0]:
             raise Failure(f"the colour dialog opened with the focus on "
                           f"{table.dialog['focused']!r}, not {COLOURS[0]}")
@@ -127,12 +130,13 @@ class KeyHands:
             by_arrows = self.moved_in_colours % 2 == 0
             self.counts["colours_by_arrows" if by_arrows else "colours_by_tab"] += 1
         name = "Right" if by_arrows else "Tab"
-        for step in range(1, block + 1):
+        path = READING_ORDER if by_arrows else tuple(range(len(COLOURS)))
+        for step in range(1, path.index(block) + 1):
             self.browser.keys(KEYS[name])
             self.counts[name] += 1
-            within(FOCUS_MOVES, f"{name} in the colour dialog to focus {COLOURS[step]}",
+            within(FOCUS_MOVES, f"{name} in the colour dialog to focus {COLOURS[path[step]]}",
                    lambda: (t := player.read()).dialog and
-                   t.dialog["focused"] == COLOURS[step],
+                   t.dialog["focused"] == COLOURS[path[step]],
                    lambda: player.read().brief())
         self.activate()
 

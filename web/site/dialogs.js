@@ -149,6 +149,16 @@ const dialogs = (() => {
       state.placed.push([element, rect]);
       buttons.push(element);
     });
+    // The arrows go as the buttons lie on the screen, as in the desktop's colour dialog: the
+    // description names, for each, the button each arrow leads to.
+    state.arrows = (event) => {
+      const at = buttons.indexOf(document.activeElement);
+      const to = at < 0 ? undefined : texts.colours[at].arrows[event.key];
+      if (to === undefined || event.altKey || event.ctrlKey || event.metaKey) return false;
+      event.preventDefault();
+      buttons[to].focus({ preventScroll: true });
+      return true;
+    };
     show(state, buttons[0]);
   }
 
