@@ -160,9 +160,9 @@ std::string Narrator::partSaid(const Told& item, const Told* before, bool laidNe
         return words::card(h.card, false);
     case Kind::ColourChosen: {
         std::string said = "色は " + colourOf(h.card);
-        // What a challenge turns on: did its seat hold the colour in force before?
-        if (isKind(h.card, kKindDrawFour) && before && before->happening.kind == Kind::Played &&
-            isCard(before->under))
+        // What a challenge turns on: did its seat hold the colour in force before? Told with
+        // the laying just before it, the one part that covered a card.
+        if (isKind(h.card, kKindDrawFour) && before && isCard(before->under))
             said += "、前の色は " + colourOf(before->under);
         return said;
     }
