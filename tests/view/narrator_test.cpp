@@ -248,6 +248,25 @@ INSTANTIATE_TEST_SUITE_P(
                    {{Kind::Drew, 0, kNoCard, 1}, {Kind::Played, 0, kBlue7}},
                    true,
                    "あなた 1枚 引く、青 7。あなた 青 7。"},
+        // Once the game is over everything is told, whoever was on turn.
+        SpeechCase{"aWinAtRest",
+                   {},
+                   {{Kind::TurnTo, 2, kBlue5}, {Kind::Played, 2, kBlue7}, {Kind::Won, 2}},
+                   false,
+                   "プレーヤー3 青 7、上がり。"},
+        // A box opened on the human's turn before the rest came: the turn is still to come.
+        SpeechCase{
+            "theAboutBoxOnYourTurn",
+            {},
+            {{Kind::TurnTo, 1, kBlue5}, {Kind::Played, 1, kBlue7}, {Kind::TurnTo, 0, kBlue7}},
+            true,
+            "プレーヤー2 青 7。あなたの番、場は 青 7。"},
+        // A wild turned up first counts as the colour of its block.
+        SpeechCase{"aNewGameOnAWild",
+                   {},
+                   {{Kind::Dealt, 0, kWildMadeGreen}, {Kind::TurnTo, 0, kWildMadeGreen}},
+                   false,
+                   "新しいゲーム、最初のカード 緑 ワイルド。あなたの番、場は 緑 ワイルド。"},
         SpeechCase{"aNewGameWaitsForTheRoundItBegins",
                    {},
                    {{Kind::Dealt, 0, kRed7}, {Kind::TurnTo, 1, kRed7}},
@@ -536,6 +555,31 @@ INSTANTIATE_TEST_SUITE_P(
                     "あなたの番。色は 青。プレーヤー2 6枚、プレーヤー3 7枚、プレーヤー4 8枚。"
                     "この間に プレーヤー3 青 7。プレーヤー4 青 スキップ。プレーヤー2 青 5。"
                     "プレーヤー3 1枚 引く。プレーヤー4 2枚 引く。"},
+        SummaryCase{
+            "aChallengeWon",
+            {{Kind::TurnTo, 3, kBlue5},
+             {Kind::Played, 3, kDrawFourAsLaid},
+             {Kind::StackGrew, 3, kDrawFourAsLaid, 4},
+             {Kind::ColourChosen, 3, kDrawFourMadeRed},
+             {Kind::Challenged, 0},
+             {Kind::ChallengeWon, 3},
+             {Kind::Drew, 3, kNoCard, 4},
+             {Kind::TurnTo, 0, kDrawFourMadeRed}},
+            "あなたの番。色は 赤。プレーヤー2 7枚、プレーヤー3 7枚、プレーヤー4 10枚。"
+            "この間に プレーヤー4 ワイルド ドロー4、色は 赤、前の色は 青。プレーヤー4 4枚 引く。"},
+        // A new game's news begins with its deal, whoever won the last.
+        SummaryCase{"aNewGameAfterYourWin",
+                    {{Kind::TurnTo, 0, kBlue5},
+                     {Kind::Played, 0, kBlue7},
+                     {Kind::Won, 0},
+                     kScores[0],
+                     kScores[1],
+                     kScores[2],
+                     kScores[3],
+                     {Kind::Dealt, 0, kRed7},
+                     {Kind::TurnTo, 0, kRed7}},
+                    "あなたの番。色は 赤。プレーヤー2 7枚、プレーヤー3 7枚、プレーヤー4 7枚。"
+                    "この間に 新しいゲーム、最初のカード 赤 7。"},
         // No one is on turn once the game is over; the scores are among the news.
         SummaryCase{
             "afterAWin",

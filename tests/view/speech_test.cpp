@@ -72,6 +72,7 @@ TEST_F(SpeechTest, NothingIsSaidWhenNothingIsDue) {
     frontEnd.taken();
     speech.atRest();
     speech.atRest();
+    EXPECT_EQ(frontEnd.taken(), Calls{});
     speech.beforeDialog();
     speech.beforeDialog();
     EXPECT_EQ(frontEnd.taken(), Calls{"say 新しいゲーム、最初のカード 青 5。プレーヤー2 青 7。"});
