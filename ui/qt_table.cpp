@@ -72,39 +72,32 @@ bool QtTable::waitFor(Sender* sender, Signal done, const std::function<void()>& 
 }
 
 void QtTable::showsCard(Label label, CardId card) {
-    narrator.sees(label, card);
+    speech.shows(label, card);
     if (TableLabel* shown = window.label(label))
         shown->setShownCard(card);
 }
 
 void QtTable::tell(const Happening& happening) {
-    narrator.hear(happening);
-    if (TableLabel* discard = window.label({Element::ba}))
-        discard->setAccessibleDescription(QString::fromStdString(narrator.summary()));
-    if (!restCalled) {
-        restCalled = true;
-        QTimer::singleShot(0, this, &QtTable::sayAtRest);
-    }
+    speech.happened(happening);
 }
 
 void QtTable::say(const std::string& sentence) {
-    if (!sentence.empty())
-        window.announcer().announce(QString::fromStdString(sentence));
+    window.announcer().announce(QString::fromStdString(sentence));
 }
 
-void QtTable::sayAtRest() {
-    restCalled = false;
-    say(narrator.takeAtRest());
+void QtTable::describeDiscard(const std::string& text) {
+    if (TableLabel* discard = window.label({Element::ba}))
+        discard->setAccessibleDescription(QString::fromStdString(text));
 }
 
-void QtTable::sayBeforeDialog() {
-    say(narrator.takeAll());
+void QtTable::restSoon() {
+    QTimer::singleShot(0, this, [this] { speech.atRest(); });
 }
 
 bool QtTable::runModal(QDialog& dialog) {
     if (closingDown)
         return false;
-    sayBeforeDialog();
+    speech.beforeDialog();
     const bool finished = waitFor(&dialog, &QDialog::finished, [&] {
         dialog.setWindowModality(Qt::WindowModal);
         x11::skipTaskbar(dialog);
@@ -170,7 +163,7 @@ void QtTable::pause() {
     // Waits in the event loop, so the window paints and answers while the process sleeps.
     // Elapsed time on a monotonic clock decides; a dialog opened meanwhile holds the pause
     // until it is closed.
-    sayAtRest();
+    speech.atRest();
     QElapsedTimer clock;
     clock.start();
     while (!closingDown) {

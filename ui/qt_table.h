@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/table.h"
-#include "view/narrator.h"
+#include "view/speech.h"
 
 #include <QObject>
 #include <functional>
@@ -15,7 +15,7 @@ class FrmTable;
 // The rules' table on Qt: labels become widget properties, messages and dialogs run modally
 // over the table window, the pause is a nested event loop ended by a timer. Once the window
 // closes or the application is told to quit, closing() turns true and nothing more is shown.
-class QtTable final : public QObject, public Table {
+class QtTable final : public QObject, public Table, private view::SpeechFrontEnd {
     Q_OBJECT
 public:
     // pause: the length of the computer players' pause in milliseconds; tests shorten it.
@@ -47,16 +47,15 @@ private:
     template <class Sender, class Signal>
     bool waitFor(Sender* sender, Signal done, const std::function<void()>& start);
 
-    // Says what the narrator has for the moment: all it gathered before a dialog opens, what
-    // is due once the rules give the event loop back (at a pause, or when a handler returns).
-    void sayBeforeDialog();
-    void sayAtRest();
-    void say(const std::string& sentence);
+    // The speech's calls: the announcer, the discard top's description, and a zero timer for
+    // the rest, which comes once the rules give the event loop back.
+    void say(const std::string& sentence) override;
+    void describeDiscard(const std::string& text) override;
+    void restSoon() override;
 
     FrmTable& window;
     int pauseMilliseconds;
-    view::Narrator narrator;
-    bool restCalled = false; // a call of sayAtRest() waits in the event loop
+    view::Speech speech{*this};
     bool closingDown = false;
     bool busy = false;
 };

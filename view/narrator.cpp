@@ -18,56 +18,28 @@ std::string colourOf(CardId card) {
     return std::string(words::colour(blockOf(card)));
 }
 
-bool isDrawFour(CardId card) {
-    return isKind(card, kKindDrawFour);
+// "ドロー 2枚 待ち"
+std::string pendingSaid(long long count) {
+    return "ドロー " + std::to_string(count) + "枚 待ち";
 }
 
-// The human's own doing, or nobody's: what may be said at once, before the computers' round.
-bool yours(const Happening& h) {
+// While the computer players move, what a computer seat does waits for the human's turn, and
+// so does a new game's first card, told with the round it begins; the human's own move and
+// what only passes the turn on are said at once.
+bool waitsForYourTurn(const Happening& h) {
     switch (h.kind) {
+    case Kind::Dealt:
+        return true;
     case Kind::Played:
     case Kind::ColourChosen:
     case Kind::Drew:
     case Kind::LastCard:
     case Kind::Won:
-        return h.seat == 0;
-    case Kind::StackGrew:
-    case Kind::Skipped:
-    case Kind::Reversed:
-    case Kind::TurnTo:
-        return true;
+        return h.seat != 0;
     default:
         return false;
     }
 }
-
-// The clauses of a sentence, each a seat's doing: "プレーヤー2 赤 7、残り1枚".
-class Clauses {
-public:
-    void add(std::string clause, int seat) {
-        said.push_back(std::move(clause));
-        lastSeat = seat;
-    }
-    // Adds to the last clause when it is the same seat's, else starts one for it.
-    void addTo(int seat, std::string_view part) {
-        if (said.empty() || lastSeat != seat)
-            add(who(seat) + " " + std::string(part), seat);
-        else
-            said.back() += "、" + std::string(part);
-    }
-    bool lastIs(int seat) const { return !said.empty() && lastSeat == seat; }
-    std::string& last() { return said.back(); }
-    std::string joined() const {
-        std::string all;
-        for (const std::string& clause : said)
-            all += clause + "。";
-        return all;
-    }
-
-private:
-    std::vector<std::string> said;
-    int lastSeat = -1;
-};
 
 } // namespace
 
@@ -83,7 +55,6 @@ void Narrator::hear(const Happening& h) {
         held.fill(kDealtCards);
         top = h.card;
         dealt = gameOn = true;
-        winner = -1;
         sinceYourTurn.clear();
         break;
     case Kind::Played:
@@ -123,73 +94,101 @@ void Narrator::hear(const Happening& h) {
     sinceYourTurn.push_back(std::move(told));
 }
 
-namespace {
-
-// One happening's clause, or its words added to the clause of its seat. `before` keeps the top
-// card under the one laid last, which a draw-four's clause names the colour of.
-void tell(Clauses& clauses, const Happening& h, CardId under, const std::vector<CardId>& drawn,
-          CardId& before) {
-    switch (h.kind) {
-    case Kind::Dealt:
-        clauses.add("新しいゲーム、最初のカード " + words::card(h.card, true), -1);
-        break;
-    case Kind::Played:
-        before = under;
-        // A card laid straight after a single draw is told with it.
-        if (clauses.lastIs(h.seat) && clauses.last().ends_with("引く"))
-            clauses.last().replace(clauses.last().size() - std::string_view("引く").size(),
-                                   std::string::npos, "引いて " + words::card(h.card, false));
-        else
-            clauses.add(who(h.seat) + " " + words::card(h.card, false), h.seat);
-        break;
-    case Kind::ColourChosen:
-        clauses.addTo(h.seat, "色は " + colourOf(h.card));
-        // What a challenge turns on: did its seat hold the colour in force before?
-        if (isDrawFour(h.card) && isCard(before))
-            clauses.addTo(h.seat, "前の色は " + colourOf(before));
-        break;
-    case Kind::Drew: {
-        std::string drew = h.count > 0 ? std::to_string(h.count) + "枚 引く" : "引けない";
-        for (const CardId card : drawn)
-            drew += "、" + words::card(card, false);
-        clauses.add(who(h.seat) + " " + drew, h.seat);
-        break;
-    }
-    case Kind::LastCard:
-        clauses.addTo(h.seat, "残り1枚");
-        break;
-    case Kind::Won:
-        clauses.addTo(h.seat, "上がり");
-        break;
-    default: // the turn, the stack, a skip or a reverse: the human's turn tells what counts;
-             // the scores are said after every clause
-        break;
-    }
-}
-
-} // namespace
-
-std::string Narrator::compose(const std::vector<Told>& told, bool withTurn) const {
-    Clauses clauses;
-    CardId before = kNoCard;
-    bool scored = false;
-    bool yourTurnCame = false; // and is still to be taken
+// A draw or a card laid begins a clause of its seat's; the colour chosen, the call and the
+// win go on the clause of their seat's last doing. A card laid straight after a single draw
+// that named no card is told with it ("1枚 引いて 赤 7"). The turn, the stack, a skip, a
+// reverse, a challenge and the scores are no seat's doing: the human's turn tells what counts
+// of them, and the scores are said after every clause.
+std::vector<Narrator::Clause> Narrator::clausesOf(const std::vector<Told>& told) {
+    std::vector<Clause> clauses;
+    const auto laysItsDraw = [&](int seat) {
+        if (clauses.empty() || clauses.back().seat != seat)
+            return false;
+        const Told& last = *clauses.back().parts.back();
+        return last.happening.kind == Kind::Drew && last.happening.count > 0 && last.drawn.empty();
+    };
     for (const Told& item : told) {
         const Happening& h = item.happening;
-        if (h.kind == Kind::TurnTo || h.kind == Kind::Played || h.kind == Kind::Drew)
-            yourTurnCame = h.kind == Kind::TurnTo && h.seat == 0;
-        scored = scored || h.kind == Kind::Scored;
-        tell(clauses, h, item.under, item.drawn, before);
+        switch (h.kind) {
+        case Kind::Dealt:
+            clauses.push_back({-1, {&item}});
+            break;
+        case Kind::Played:
+            if (laysItsDraw(h.seat))
+                clauses.back().parts.push_back(&item);
+            else
+                clauses.push_back({h.seat, {&item}});
+            break;
+        case Kind::Drew:
+            clauses.push_back({h.seat, {&item}});
+            break;
+        case Kind::ColourChosen:
+        case Kind::LastCard:
+        case Kind::Won:
+            if (!clauses.empty() && clauses.back().seat == h.seat)
+                clauses.back().parts.push_back(&item);
+            else
+                clauses.push_back({h.seat, {&item}});
+            break;
+        default:
+            break;
+        }
     }
-    std::string said = clauses.joined();
-    if (scored && winner >= 0)
-        said += scoresSaid();
-    if (withTurn && gameOn && yourTurnCame)
-        said += yourTurnSaid();
+    return clauses;
+}
+
+std::string Narrator::clauseSaid(const Clause& clause) {
+    std::string said = clause.seat >= 0 ? who(clause.seat) + " " : std::string();
+    for (std::size_t i = 0; i < clause.parts.size(); ++i) {
+        const Told* before = i > 0 ? clause.parts[i - 1] : nullptr;
+        const bool laidNext =
+            i + 1 < clause.parts.size() && clause.parts[i + 1]->happening.kind == Kind::Played;
+        // A card laid from a draw follows it as one doing; other parts are listed.
+        if (before)
+            said += clause.parts[i]->happening.kind == Kind::Played ? " " : "、";
+        said += partSaid(*clause.parts[i], before, laidNext);
+    }
     return said;
 }
 
-std::string Narrator::scoresSaid() const {
+std::string Narrator::partSaid(const Told& item, const Told* before, bool laidNext) {
+    const Happening& h = item.happening;
+    switch (h.kind) {
+    case Kind::Dealt:
+        return "新しいゲーム、最初のカード " + words::card(h.card, true);
+    case Kind::Played:
+        return words::card(h.card, false);
+    case Kind::ColourChosen: {
+        std::string said = "色は " + colourOf(h.card);
+        // What a challenge turns on: did its seat hold the colour in force before? Told with
+        // the laying just before it, the one part that covered a card.
+        if (isKind(h.card, kKindDrawFour) && before && isCard(before->under))
+            said += "、前の色は " + colourOf(before->under);
+        return said;
+    }
+    case Kind::Drew: {
+        std::string said = h.count > 0
+                               ? std::to_string(h.count) + (laidNext ? "枚 引いて" : "枚 引く")
+                               : "引けない";
+        for (const CardId card : item.drawn)
+            said += "、" + words::card(card, false);
+        return said;
+    }
+    case Kind::LastCard:
+        return "残り1枚";
+    case Kind::Won:
+        return "上がり";
+    default: // no clause holds the others
+        return {};
+    }
+}
+
+std::string Narrator::scoresSaid(const std::vector<Told>& told) const {
+    const bool scored = std::any_of(told.begin(), told.end(), [](const Told& item) {
+        return item.happening.kind == Kind::Scored;
+    });
+    if (!scored)
+        return {};
     std::string said = who(winner) + "の勝ち。得点 ";
     for (int seat = 0; seat < kSeats; ++seat)
         said += (seat ? "、" : "") + who(seat) + " " +
@@ -197,24 +196,41 @@ std::string Narrator::scoresSaid() const {
     return said + "。";
 }
 
-std::string Narrator::yourTurnSaid() const {
-    std::string said = "あなたの番、場は " + words::card(top, true);
-    if (pending > 0)
-        said += "、ドロー " + std::to_string(pending) + "枚 待ち";
+std::string Narrator::yourTurnSaid(const std::vector<Told>& told) {
+    // A card laid or a draw after the turn came has used it.
+    const auto moved = std::find_if(told.rbegin(), told.rend(), [](const Told& item) {
+        const Kind kind = item.happening.kind;
+        return kind == Kind::TurnTo || kind == Kind::Played || kind == Kind::Drew;
+    });
+    if (moved == told.rend() || moved->happening.kind != Kind::TurnTo || moved->happening.seat != 0)
+        return {};
+    const Happening& turn = moved->happening;
+    std::string said = "あなたの番、場は " + words::card(turn.card, true);
+    if (turn.count > 0)
+        said += "、" + pendingSaid(turn.count);
     return said + "。";
 }
 
+std::string Narrator::compose(const std::vector<Told>& told, bool withTurn) const {
+    std::string said;
+    for (const Clause& clause : clausesOf(told))
+        said += clauseSaid(clause) + "。";
+    said += scoresSaid(told);
+    if (withTurn)
+        said += yourTurnSaid(told);
+    return said;
+}
+
 std::string Narrator::takeAtRest() {
-    if (gathered.empty())
-        return {};
     std::vector<Told> now;
     if (!gameOn || onTurn == 0) {
         now.swap(gathered);
     } else {
-        const auto theirs = std::find_if(gathered.begin(), gathered.end(),
-                                         [](const Told& t) { return !yours(t.happening); });
-        now.assign(std::make_move_iterator(gathered.begin()), std::make_move_iterator(theirs));
-        gathered.erase(gathered.begin(), theirs);
+        const auto waiting = std::find_if(gathered.begin(), gathered.end(), [](const Told& t) {
+            return waitsForYourTurn(t.happening);
+        });
+        now.assign(std::make_move_iterator(gathered.begin()), std::make_move_iterator(waiting));
+        gathered.erase(gathered.begin(), waiting);
     }
     return compose(now, true);
 }
@@ -230,9 +246,9 @@ std::string Narrator::summary() const {
         return {};
     std::string said;
     if (gameOn) {
-        said = (onTurn == 0 ? std::string("あなた") : who(onTurn)) + "の番。色は " + colourOf(top);
+        said = who(onTurn) + "の番。色は " + colourOf(top);
         if (pending > 0)
-            said += "、ドロー " + std::to_string(pending) + "枚 待ち";
+            said += "、" + pendingSaid(pending);
         said += "。";
     }
     for (int seat = 1; seat < kSeats; ++seat)

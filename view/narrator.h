@@ -17,7 +17,10 @@ namespace zorbin::view {
 // move, when the game has ended and before a dialog opens. What the player needs to decide is
 // kept readable on demand as well (summary()), so speech a key cut off costs nothing.
 //
-// Plain C++ and fed only what the rules tell the window, so every window says the same.
+// Plain C++ and fed only what the rules tell the window, so every window says the same. Each
+// sentence is put together from the happenings it tells and what the narrator kept of the
+// table as they came (the counts of cards, the top card, the human's row), never from words
+// it has said.
 class Narrator {
 public:
     // Everything the rules tell, in order.
@@ -43,12 +46,24 @@ private:
         CardId under = kNoCard;    // for a card laid: the top card it covered
         std::vector<CardId> drawn; // for a draw of the human's: the cards it put into the row
     };
+    // One seat's doing within a sentence, as the happenings that make it: a card laid, a
+    // draw, the colour chosen, the one-card call, the win. The deal is nobody's (seat -1).
+    struct Clause {
+        int seat = -1;
+        std::vector<const Told*> parts;
+    };
 
     std::string compose(const std::vector<Told>& told, bool withTurn) const;
-    // "プレーヤー3の勝ち。得点 あなた -12、…。"
-    std::string scoresSaid() const;
-    // "あなたの番、場は 青 7、ドロー 4枚 待ち。"
-    std::string yourTurnSaid() const;
+    static std::vector<Clause> clausesOf(const std::vector<Told>& told);
+    // "プレーヤー3 1枚 引いて 赤 7、残り1枚"
+    static std::string clauseSaid(const Clause& clause);
+    // One part of a clause: `before` is the part it follows, if any; `laidNext` says that a
+    // card laid from this draw follows it.
+    static std::string partSaid(const Told& item, const Told* before, bool laidNext);
+    // "プレーヤー3の勝ち。得点 あなた -12、…。", once the scores are among what is told.
+    std::string scoresSaid(const std::vector<Told>& told) const;
+    // "あなたの番、場は 青 7、ドロー 4枚 待ち。", when the human's turn is the last that came.
+    static std::string yourTurnSaid(const std::vector<Told>& told);
 
     std::vector<Told> gathered;
     std::vector<Told> sinceYourTurn;

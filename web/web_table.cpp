@@ -84,32 +84,24 @@ int WebTable::rowCards() const {
 }
 
 void WebTable::showsCard(Label label, CardId card) {
-    narrator.sees(label, card);
+    speech.shows(label, card);
     if (const auto position = at(label)) {
         shownCards[*position] = card;
         rename(*position);
     }
 }
 
-// What happened is said once the rules rest, as one sentence; what the player needs to decide
-// stays readable meanwhile on the discard top.
 void WebTable::tell(const Happening& happening) {
-    narrator.hear(happening);
-    if (const auto position = at(Label{Element::ba}))
-        page::setDescription(labelNumber(*position), narrator.summary());
+    speech.happened(happening);
 }
 
 void WebTable::say(const std::string& sentence) {
-    if (!sentence.empty())
-        page::say(sentence);
+    page::say(sentence);
 }
 
-void WebTable::sayAll() {
-    say(narrator.takeAll());
-}
-
-void WebTable::sayAtRest() {
-    say(narrator.takeAtRest());
+void WebTable::describeDiscard(const std::string& text) {
+    if (const auto position = at(Label{Element::ba}))
+        page::setDescription(labelNumber(*position), text);
 }
 
 int WebTable::answer() {
@@ -123,19 +115,19 @@ int WebTable::answer() {
 }
 
 void WebTable::message(std::string_view text) {
-    sayAll();
+    speech.beforeDialog();
     page::openMessage(text);
     answer();
 }
 
 Answer WebTable::ask(std::string_view text, Answer defaultButton) {
-    sayAll();
+    speech.beforeDialog();
     page::openQuestion(text, defaultButton == Answer::Yes);
     return answer() == static_cast<int>(Answer::Yes) ? Answer::Yes : Answer::No;
 }
 
 ColourChoice WebTable::chooseColour() {
-    sayAll();
+    speech.beforeDialog();
     page::openColours();
     const int chosen = answer();
     return chosen >= 0 && chosen <= static_cast<int>(ColourChoice::Closed)
@@ -144,7 +136,7 @@ ColourChoice WebTable::chooseColour() {
 }
 
 void WebTable::showAbout() {
-    sayAll();
+    speech.beforeDialog();
     page::openAbout();
     answer();
 }
@@ -152,7 +144,7 @@ void WebTable::showAbout() {
 // Elapsed time decides: the page's events are handled meanwhile, and a dialog opened from one
 // of them holds the pause until it is closed.
 void WebTable::pause() {
-    sayAtRest();
+    speech.atRest();
     const double deadline = page::now() + pauseMilliseconds;
     for (double left = pauseMilliseconds; left > 0; left = deadline - page::now()) {
         page::Event event;
@@ -163,7 +155,7 @@ void WebTable::pause() {
 
 void WebTable::run() {
     for (;;) {
-        sayAtRest();
+        speech.atRest();
         page::Event event;
         page::nextEvent(-1, event);
         handle(event);

@@ -3,7 +3,7 @@
 #include "engine/table.h"
 #include "view/elements.h"
 #include "view/keyboard.h"
-#include "view/narrator.h"
+#include "view/speech.h"
 #include "web/page.h"
 
 #include <array>
@@ -18,8 +18,8 @@ namespace zorbin::web {
 // the page's events go on being handled meanwhile, and the rules' own guards drop what is not
 // theirs. The pause is such a wait with a deadline, through Asyncify, so the page keeps
 // drawing and the processor rests. The keyboard follows view::keyboard, the speech
-// view::Narrator, both as on the desktop.
-class WebTable final : public Table {
+// view::Speech, both as on the desktop.
+class WebTable final : public Table, private view::SpeechFrontEnd {
 public:
     // What a click or a key on the table asks of the rules.
     struct Handlers {
@@ -55,16 +55,18 @@ private:
     void key(view::keyboard::Key pressed);
     // Waits for the open dialog's answer, handling every other event meanwhile.
     int answer();
-    void sayAll();
-    void sayAtRest();
-    static void say(const std::string& sentence);
+    // The speech's calls: the page's live region and the discard top's description. The rest
+    // needs no call of its own: the page's loop comes to rest before each of its waits.
+    void say(const std::string& sentence) override;
+    void describeDiscard(const std::string& text) override;
+    void restSoon() override {}
     void rename(std::size_t position);
     void settleFocus();
     // The human's cards shown: the row's first slots, up to the first hidden one.
     int rowCards() const;
 
     Handlers on;
-    view::Narrator narrator;
+    view::Speech speech{*this};
     std::array<std::string, view::kTableLabels> captions;
     std::array<std::optional<CardId>, view::kTableLabels> shownCards;
     std::array<std::string, view::kTableLabels> names;

@@ -12,7 +12,7 @@ namespace zorbin::win32 {
 
 Win32Table::Win32Table(TableWindow& tableWindow, Announcer& announcer, int pause)
     : window(tableWindow), voice(announcer), pauseMilliseconds(pause) {
-    window.setRestHandler([this] { sayAtRest(); });
+    window.setRestHandler([this] { speech.atRest(); });
 }
 
 void Win32Table::setCaption(Label label, std::string_view text) {
@@ -39,30 +39,26 @@ void Win32Table::setVisible(Label label, bool visible) {
 }
 
 void Win32Table::showsCard(Label label, CardId card) {
-    narrator.sees(label, card);
+    speech.shows(label, card);
     if (LabelWindow* shown = window.label(label))
         shown->setShownCard(card);
 }
 
-// What happened is said once the rules give the loop back, as one sentence; what the player
-// needs to decide stays readable meanwhile on the discard top.
 void Win32Table::tell(const Happening& happening) {
-    narrator.hear(happening);
-    window.describeDiscard(widen(narrator.summary()));
-    window.restSoon();
+    speech.happened(happening);
 }
 
 void Win32Table::say(const std::string& sentence) {
-    if (!closingDown && !sentence.empty())
+    if (!closingDown)
         voice.say(widen(sentence));
 }
 
-void Win32Table::sayAll() {
-    say(narrator.takeAll());
+void Win32Table::describeDiscard(const std::string& text) {
+    window.describeDiscard(widen(text));
 }
 
-void Win32Table::sayAtRest() {
-    say(narrator.takeAtRest());
+void Win32Table::restSoon() {
+    window.restSoon();
 }
 
 void Win32Table::notMade(const wchar_t* what) {
@@ -73,7 +69,7 @@ void Win32Table::notMade(const wchar_t* what) {
 void Win32Table::message(std::string_view text) {
     if (closingDown)
         return;
-    sayAll();
+    speech.beforeDialog();
     if (tableMessageBox(window.handle(), widen(text), MB_OK) == 0)
         notMade();
 }
@@ -81,7 +77,7 @@ void Win32Table::message(std::string_view text) {
 Answer Win32Table::ask(std::string_view text, Answer defaultButton) {
     if (closingDown)
         return defaultButton;
-    sayAll();
+    speech.beforeDialog();
     const UINT type = MB_YESNO | (defaultButton == Answer::No ? MB_DEFBUTTON2 : MB_DEFBUTTON1);
     const int answer = tableMessageBox(window.handle(), widen(text), type);
     if (answer == 0)
@@ -94,7 +90,7 @@ Answer Win32Table::ask(std::string_view text, Answer defaultButton) {
 ColourChoice Win32Table::chooseColour() {
     if (closingDown)
         return ColourChoice::Closed;
-    sayAll();
+    speech.beforeDialog();
     ColorDialog dialog;
     const std::optional<ColourChoice> chosen = dialog.choose(window.handle());
     if (!chosen)
@@ -105,7 +101,7 @@ ColourChoice Win32Table::chooseColour() {
 void Win32Table::showAbout() {
     if (closingDown)
         return;
-    sayAll();
+    speech.beforeDialog();
     AboutBox about;
     if (about.run(window.handle()) == -1)
         notMade();
@@ -121,7 +117,7 @@ void Win32Table::pause() {
     // timer repeats, so a tick that a dialog's own loop took does not leave the wait hanging.
     if (closingDown)
         return;
-    sayAtRest();
+    speech.atRest();
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(pauseMilliseconds);
     const UINT_PTR timer = SetTimer(nullptr, 0, static_cast<UINT>(pauseMilliseconds), nullptr);
     // Without its timer the wait would last until the next input, which may never come.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/table.h"
-#include "view/narrator.h"
+#include "view/speech.h"
 #include "win32/announcer.h"
 #include "win32/window_not_made.h"
 
@@ -14,12 +14,12 @@ class TableWindow;
 
 // The rules' table on Win32: labels become the label windows' properties, messages and
 // dialogs run modally over the table window, the pause waits in the message loop for a timer.
-// What happens is gathered by the narrator and said through `announcer` when a player
-// listens: before each box and dialog, and whenever the rules give the message loop back.
+// What happens goes to the speech, which says it through `announcer` when a player listens:
+// before each box and dialog, and whenever the rules give the message loop back.
 // Once the window closes or the program is told to quit, closing() turns true and nothing
 // more is shown. A box or dialog that cannot be made, or a pause without its timer, ends the
 // program with status 1.
-class Win32Table final : public Table {
+class Win32Table final : public Table, private view::SpeechFrontEnd {
 public:
     // pause: the length of the computer players' pause in milliseconds.
     Win32Table(TableWindow& tableWindow, Announcer& announcer, int pause = 1000);
@@ -42,15 +42,17 @@ public:
     void windowClosing() { closingDown = true; }
 
 private:
-    void sayAll();
-    void sayAtRest();
-    void say(const std::string& sentence);
+    // The speech's calls: the announcer (silent once closing), the discard top's description,
+    // and the table window's message for the rest.
+    void say(const std::string& sentence) override;
+    void describeDiscard(const std::string& text) override;
+    void restSoon() override;
     // Says `what` could not be made and ends the program with status 1.
     void notMade(const wchar_t* what = kWindowNotMade);
 
     TableWindow& window;
     Announcer& voice;
-    view::Narrator narrator;
+    view::Speech speech{*this};
     int pauseMilliseconds;
     bool closingDown = false;
 };

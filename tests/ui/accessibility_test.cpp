@@ -9,6 +9,7 @@
 #include "ui/qt_table.h"
 #include "ui/table_layout.h"
 #include "view/elements.h"
+#include "view/texts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -258,6 +259,29 @@ private slots:
         QCOMPARE(readerView(window->label({Element::ba}))->text(QAccessible::Description),
                  QString("あなたの番。色は 青。プレーヤー2 6枚、プレーヤー3 7枚、プレーヤー4 7枚。"
                          "この間に プレーヤー2 青 7。"));
+    }
+
+    // While the computers move nothing is said at rest, so a box opened then has what came
+    // before it said as it opens: the challenge question after a computer's draw four.
+    void whatCameBeforeABoxIsSaidAsItOpens() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("an announcement event leaves no name to read back");
+#else
+        table->tell({Happening::Kind::Dealt, 0, 20});
+        table->tell({Happening::Kind::TurnTo, 3, 20, 0});
+        table->tell({Happening::Kind::Played, 3, 44});
+        table->tell({Happening::Kind::StackGrew, 3, 44, 4});
+        table->tell({Happening::Kind::ColourChosen, 3, 14});
+        QString said;
+        ModalAnswerer answerer;
+        answerer.then([&](QWidget* box) {
+            said = window->announcer().accessibleName();
+            ModalAnswerer::clickButton(QString::fromUtf8(view::text::kNo))(box);
+        });
+        table->ask(text::kChallengeQuestion, Answer::No);
+        QCOMPARE(said, QString("新しいゲーム、最初のカード 青 5。"
+                               "プレーヤー4 ワイルド ドロー4、色は 赤、前の色は 青。"));
+#endif
     }
 
     // A box is a dialog named by its text, said once as it opens; only a refusal is an alert,

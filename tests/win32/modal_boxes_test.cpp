@@ -112,9 +112,13 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, ColourDialogKeys, ::testing::ValuesIn(kColour
 class NewsForReaders : public TableWindowTest, public ::testing::WithParamInterface<Box> {};
 
 // A screen reader speaks the sentence when it is said, and the box takes the focus after: by
-// then the narrator must have said all that happened before the box, once.
+// then the narrator must have said all that happened before the box, once. While a game is on
+// a computer's move is said at rest only on the human's turn, so only the box has it said.
 TEST_P(NewsForReaders, IsSaidBeforeTheBoxOpens) {
-    const Happening happened[] = {{Happening::Kind::Played, 2, 17}, {Happening::Kind::LastCard, 2}};
+    const Happening happened[] = {{Happening::Kind::Dealt, 0, 16},
+                                  {Happening::Kind::TurnTo, 2, 16},
+                                  {Happening::Kind::Played, 2, 17},
+                                  {Happening::Kind::LastCard, 2}};
     view::Narrator expected;
     for (const Happening& each : happened)
         table.tell(each), expected.hear(each);
