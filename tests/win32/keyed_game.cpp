@@ -58,6 +58,12 @@ void KeyedGame::press(UINT key, bool shift) const {
     SetKeyboardState(keys);
 }
 
+void KeyedGame::hold(UINT key) const {
+    const auto scan = static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    PostMessageW(GetFocus(), WM_KEYDOWN, key, 1 | scan << 16 | LPARAM{1} << 30);
+    settle();
+}
+
 void KeyedGame::start() const {
     PostMessageW(window.handle(), WM_COMMAND, ids::kMnuStart, 0);
     settle();

@@ -118,6 +118,27 @@ TEST(TableKeysOnStart, TakeTheFocusOffTheStops) {
     EXPECT_EQ(GetFocus(), keyed.control(ids::cardSlot(0, 0)));
 }
 
+// A key held down acts once: its repeats lay nothing and draw nothing, where they still move
+// the focus.
+TEST(TableKeysHeldDown, ActOnce) {
+    KeyedGame keyed(kSeed);
+    keyed.start();
+    const Module1 dealt = keyed.state;
+    keyed.press(VK_TAB);
+    keyed.hold(VK_RIGHT);
+    keyed.hold(VK_RIGHT);
+    EXPECT_EQ(keyed.window.keyboardFocus(), (Focus{Stop::Row, 2}));
+    EXPECT_EQ(GetFocus(), keyed.control(ids::cardSlot(0, 2)));
+    keyed.hold(VK_RETURN);
+    keyed.hold(VK_SPACE);
+    EXPECT_EQ(keyed.state, dealt) << "a repeat laid the card";
+    keyed.press(VK_TAB);
+    keyed.hold(VK_RETURN);
+    EXPECT_EQ(keyed.state, dealt) << "a repeat drew from the pile";
+    keyed.press(VK_RETURN);
+    EXPECT_NE(keyed.state, dealt) << "Enter on the pile drew nothing";
+}
+
 bool hidesFocus(HWND window) {
     return (SendMessageW(window, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0;
 }
