@@ -25,8 +25,8 @@
   // The program takes one event at a time; what comes while it works waits here, in order.
   const queue = [];
   let wake = null;
-  function post(kind, value = 0) {
-    queue.push([kind, value | 0]);
+  function post(kind, value = 0, repeat = false) {
+    queue.push([kind, value | 0, repeat ? 1 : 0]);
     if (wake) wake();
   }
   let waited = false;
@@ -291,7 +291,7 @@
     else if (event.key === " ") key = Key.Space;
     if (key === undefined) return;
     event.preventDefault();
-    if (!event.repeat || key < Key.Enter) post(Kind.Key, key);
+    post(Kind.Key, key, event.repeat);
   });
   // Space on a button clicks it on release; the table has already taken the key.
   document.addEventListener("keyup", (event) => {
