@@ -52,7 +52,7 @@ public:
 
 private:
     void handle(const page::Event& event);
-    void key(view::keyboard::Key key, bool repeat);
+    void key(view::keyboard::Key pressed, bool repeat);
     // Waits for the open dialog's answer, handling every other event meanwhile.
     int answer();
     void sayAll();

@@ -49,6 +49,9 @@ public:
     Game game{state, table, random};
 
 private:
+    // The window with the focus, or the table where the focus is none of its windows.
+    HWND keyTarget() const;
+
     std::atomic<bool> over = false;
     std::atomic<int> answered = 0;
     WindowDriver answerer;
