@@ -141,6 +141,7 @@ private slots:
         QCOMPARE(focused(), at({Element::player1, 3}));
         heldKey(Qt::Key_Return);
         heldKey(Qt::Key_Space);
+        QCoreApplication::sendPostedEvents(); // a click the keys made would run here
         QVERIFY(settle());
         QCOMPARE(state().handCount[0], 7);
         QCOMPARE(focused(), at({Element::player1, 3}));
@@ -152,12 +153,14 @@ private slots:
 
     // Where Qt puts the focus itself, the keys go on from there: a reader's move to a card or
     // the pile, or a click, which gives the table itself the focus and leaves the row's card.
+    // The ring waits for the first key.
     void theKeysGoOnFromWhereTheFocusWasPut() {
         dealByKeys();
-        keys("Tab Right");
         at({Element::player1, 4})->setFocus(Qt::OtherFocusReason);
+        QVERIFY(!ringShows());
         keys("Right");
         QCOMPARE(focused(), at({Element::player1, 5}));
+        QVERIFY(ringShows());
         at({Element::yama})->setFocus(Qt::OtherFocusReason);
         keys("Tab Tab");
         QCOMPARE(focused(), at({Element::player1, 5}));
