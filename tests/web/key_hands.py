@@ -18,6 +18,11 @@ KEYS = {"Tab": Keys.TAB, "Left": Keys.ARROW_LEFT, "Right": Keys.ARROW_RIGHT, "Ho
         "End": Keys.END}
 
 
+# A card a reader's browse mode puts the page's focus on, and the page's focus ring.
+READER_MOVES_TO = '.label[data-element="player1"][data-index="2"]'
+RING_SHOWS = "return document.getElementById('table').classList.contains('keyed')"
+
+
 def card(index):
     return {"element": ROW, "index": index}
 
@@ -107,9 +112,16 @@ class KeyHands:
         return False
 
     def deal_with_the_game_on(self, player, table):
-        """Alt+S with the game on deals nothing, and takes the focus off the row all the same,
+        """A screen reader's move first: the page's focus put on the third card, as a reader's
+        browse mode puts it, and Right goes on from there, with the focus ring shown. Then
+        Alt+S with the game on deals nothing, and takes the focus off the row all the same,
         forgetting its card: the next Tab lands on the first card, as after a deal."""
-        table = self.to_card(player, table, 3)
+        self.browser.script(f"document.querySelector('{READER_MOVES_TO}').focus()")
+        within(FOCUS_MOVES, "a reader's move to the third card",
+               lambda: player.read().focus == card(2), lambda: player.read().brief())
+        table = self.press(player, "Right", card(3), "on card 2, where a reader moved")
+        if not self.browser.script(RING_SHOWS):
+            raise Failure(f"keys used, and no focus ring: {table.brief()}")
         self.browser.alt("s")
         within(FOCUS_MOVES, "Alt+S with the game on to give the table the keyboard",
                lambda: player.read().focus["element"] == "table", lambda: player.read().brief())
