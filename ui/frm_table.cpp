@@ -61,11 +61,9 @@ void FrmTable::buildMenu() {
     helpMenu->setObjectName(QStringLiteral("mnuHelp"));
     aboutAction = helpMenu->addAction(QString::fromUtf8(view::text::kMnuHelpAbout));
     aboutAction->setObjectName(QStringLiteral("mnuHelpAbout"));
-    // A deal gives the keyboard back to the table, before the first card: the next Tab lands in
-    // the row, on its first card.
+    // A deal gives the keyboard back to the table (view::FocusController::dealt).
     connect(startAction, &QAction::triggered, this, [this] {
-        rowCard = 0;
-        client->setFocus(Qt::OtherFocusReason);
+        moveFocusTo(tableFocus.dealt());
         // Alt+S makes ｽﾀｰﾄ the menu bar's current item for a moment, and Qt tells a reader the
         // item has the focus but not that the table has it again: tell it once the item lets go.
         QTimer::singleShot(kMenuItemLetGo, this, [] {
@@ -122,13 +120,13 @@ void FrmTable::buildTable() {
             make(at);
     spokenNews = new Announcer(client);
     focusRing = new FocusRing(client);
-    connect(qApp, &QApplication::focusChanged, this, &FrmTable::showFocus);
+    connect(qApp, &QApplication::focusChanged, this, &FrmTable::focusMoved);
 }
 
 // The focus moves as the children go, after this class's part of the window has gone: the ring
 // must stop following it first.
 FrmTable::~FrmTable() {
-    disconnect(qApp, &QApplication::focusChanged, this, &FrmTable::showFocus);
+    disconnect(qApp, &QApplication::focusChanged, this, &FrmTable::focusMoved);
 }
 
 TableLabel* FrmTable::make(std::size_t position) {
@@ -138,6 +136,9 @@ TableLabel* FrmTable::make(std::size_t position) {
     const std::optional<Element> element = entry.element().element;
     if (element == Element::player1 || element == Element::yama || element == Element::ba)
         made->setFocusPolicy(Qt::TabFocus); // moved between by the keyboard model, not by Qt
+    if (element == Element::player1)
+        connect(made, &TableLabel::showing, this,
+                [this, slot = entry.index](bool shown) { tableFocus.rowSlotShown(slot, shown); });
     if (element && isRow(*element)) {
         const int seat = entry.seat;
         connect(made, &TableLabel::clicked, this,
@@ -186,48 +187,16 @@ TableLabel* FrmTable::seatCaption(int seat) {
     return at(view::ElementRow::seatCaption, seat);
 }
 
-int FrmTable::cardsInYourRow() const {
-    int cards = 0;
-    while (cards < kRowSlots) {
-        const TableLabel* card = labelIfMade({Element::player1, cards});
-        if (!card || card->isHidden())
-            break;
-        ++cards;
-    }
-    return cards;
-}
-
-view::keyboard::Focus FrmTable::keyboardFocus() const {
-    using view::keyboard::Stop;
-    const auto* focused = qobject_cast<const TableLabel*>(focusWidget());
-    if (focused && focused->parentWidget() == client) {
-        switch (focused->row()) {
-        case view::ElementRow::player1:
-            return {Stop::Row, focused->index()};
-        case view::ElementRow::yama:
-            return {Stop::Pile, rowCard};
-        case view::ElementRow::ba:
-            return {Stop::Discard, rowCard};
-        default:
-            break;
-        }
-    }
-    return {Stop::None, rowCard};
-}
-
 // Tab and Shift+Tab go round the table's stops only. Qt also asks here when the focused card is
 // hidden, as the row closes up after the last card was laid: the focus then settles in the row.
 bool FrmTable::focusNextPrevChild(bool next) {
     const auto* focused = qobject_cast<const TableLabel*>(focusWidget());
     if (focused && focused->isHidden() && focused->row() == view::ElementRow::player1) {
-        moveFocusTo(view::keyboard::settle({view::keyboard::Stop::Row, focused->index()},
-                                           cardsInYourRow()));
+        moveFocusTo(tableFocus.moved());
         return true;
     }
-    keysUsed = true;
     using view::keyboard::Key;
-    carryOut(
-        view::keyboard::press(next ? Key::Tab : Key::BackTab, keyboardFocus(), cardsInYourRow()));
+    carryOut(tableFocus.press(next ? Key::Tab : Key::BackTab, false));
     return true;
 }
 
@@ -263,34 +232,25 @@ void FrmTable::keyPressEvent(QKeyEvent* event) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    keysUsed = true;
-    // A key held down lays one card, not one for each repeat.
-    const bool acts = *key == Key::Enter || *key == Key::Space;
-    const view::keyboard::Outcome outcome =
-        view::keyboard::press(*key, keyboardFocus(), cardsInYourRow());
-    if (!outcome.handled) {
-        showFocus();
+    const view::FocusController::Answer answer = tableFocus.press(*key, event->isAutoRepeat());
+    if (!answer.handled) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    if (acts && event->isAutoRepeat())
-        return;
-    carryOut(outcome);
+    carryOut(answer);
 }
 
-void FrmTable::carryOut(const view::keyboard::Outcome& outcome) {
-    moveFocusTo(outcome.focus);
+void FrmTable::carryOut(const view::FocusController::Answer& answer) {
+    moveFocusTo(answer);
     // The same signals as a click on the label: the same queued call and the same guards.
-    if (outcome.action == view::keyboard::Action::LayCard)
-        emit cardClicked(0, outcome.focus.card);
-    else if (outcome.action == view::keyboard::Action::Draw)
+    if (answer.action == view::keyboard::Action::LayCard)
+        emit cardClicked(0, answer.focus.card);
+    else if (answer.action == view::keyboard::Action::Draw)
         emit yamaClicked();
 }
 
-void FrmTable::moveFocusTo(view::keyboard::Focus focus) {
-    rowCard = focus.card;
-    const std::optional<Label> shown = view::keyboard::labelOf(focus);
-    TableLabel* target = shown ? label(*shown) : nullptr;
+void FrmTable::moveFocusTo(const view::FocusController::Answer& answer) {
+    TableLabel* target = answer.label ? label(*answer.label) : nullptr;
     if (target && !target->isHidden())
         target->setFocus(Qt::TabFocusReason);
     else
@@ -298,9 +258,21 @@ void FrmTable::moveFocusTo(view::keyboard::Focus focus) {
     showFocus();
 }
 
+// A click on a card gives Qt's focus to the table itself, and a screen reader may put it on any
+// stop: the keys go on from there.
+void FrmTable::focusMoved(QWidget*, QWidget* now) {
+    const auto* label = qobject_cast<const TableLabel*>(now);
+    if (now == client)
+        tableFocus.tableFocused();
+    else if (label && label->parentWidget() == client)
+        tableFocus.focused(label->row(), label->index());
+    showFocus();
+}
+
 void FrmTable::showFocus() {
     auto* focused = qobject_cast<TableLabel*>(focusWidget());
-    focusRing->ring(keysUsed && focused && focused->parentWidget() == client ? focused : nullptr);
+    focusRing->ring(
+        tableFocus.ringShows() && focused && focused->parentWidget() == client ? focused : nullptr);
 }
 
 void FrmTable::centreOnScreen() {

@@ -5,7 +5,7 @@
 #include "ui/focus_ring.h"
 #include "ui/table_label.h"
 #include "ui/table_layout.h"
-#include "view/keyboard.h"
+#include "view/focus_controller.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -42,10 +42,6 @@ public:
     // Speaks what happens at the table through a screen reader.
     Announcer& announcer() const { return *spokenNews; }
     void centreOnScreen();
-    // Where the table's keyboard focus is, as the keyboard model sees it.
-    view::keyboard::Focus keyboardFocus() const;
-    // How many cards the human's row shows.
-    int cardsInYourRow() const;
 
 signals:
     void startClicked();
@@ -70,8 +66,11 @@ private:
     void buildMenu();
     void buildTable();
     // Carries out what a key did: moves the focus, then acts as a click on that label would.
-    void carryOut(const view::keyboard::Outcome& outcome);
-    void moveFocusTo(view::keyboard::Focus focus);
+    void carryOut(const view::FocusController::Answer& answer);
+    void moveFocusTo(const view::FocusController::Answer& answer);
+    // Qt moved the focus (QApplication::focusChanged): the table's focus is told where, when it
+    // went to the table or one of its labels.
+    void focusMoved(QWidget*, QWidget* now);
     // The keyboard's focus has moved or its label changed: the ring follows, once keys are used.
     void showFocus();
 
@@ -82,8 +81,7 @@ private:
     std::array<TableLabel*, view::kTableLabels> labels{}; // as view::kLabelEntries
     Announcer* spokenNews = nullptr;
     FocusRing* focusRing = nullptr;
-    int rowCard = 0;       // the card of the row the keyboard comes back to
-    bool keysUsed = false; // the focus ring shows only once the player has used a key
+    view::FocusController tableFocus;
     const std::array<QFont, layout::kFontKinds> fonts; // indexed by layout::FontKind
 };
 

@@ -53,6 +53,7 @@ void TableLabel::renameForReaders() {
 
 void TableLabel::setVisible(bool visible) {
     const bool wasShown = !isHidden();
+    emit showing(visible);
     QWidget::setVisible(visible);
     if (wasShown == !isHidden() || !QAccessible::isActive())
         return;

@@ -52,6 +52,9 @@ public:
 
 signals:
     void clicked(int index);
+    // The label is being shown or hidden (setVisible), before Qt moves a focus it held on to
+    // another widget.
+    void showing(bool shown);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

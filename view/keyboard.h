@@ -6,9 +6,10 @@
 #include <optional>
 
 // How the table is played from the keyboard, the same in every window: which label takes the
-// focus on which key, and what a key does there. A window turns its toolkit's keys into Key,
-// asks press() and carries out the outcome: it moves its focus and, for an action, does exactly
-// what a click on that label does, under the same one-action-at-a-time guard.
+// focus on which key, and what a key does there. view::FocusController asks press() for every
+// window, which turns its toolkit's keys into Key and carries out the answer: it moves its focus
+// and, for an action, does exactly what a click on that label does, under the same
+// one-action-at-a-time guard.
 namespace zorbin::view::keyboard {
 
 enum class Key : std::uint8_t { Tab, BackTab, Left, Right, Home, End, Enter, Space };

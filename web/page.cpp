@@ -55,6 +55,7 @@ EM_ASYNC_JS(int, jsNextEvent, (double milliseconds, int* event), {
         return 0;
     HEAP32[event >> 2] = next[0];
     HEAP32[(event >> 2) + 1] = next[1];
+    HEAP32[(event >> 2) + 2] = next[2];
     return 1;
 });
 // clang-format on
@@ -120,9 +121,9 @@ void openAbout() {
 }
 
 bool nextEvent(double milliseconds, Event& event) {
-    int raw[2] = {0, 0};
+    int raw[3] = {0, 0, 0};
     const bool got = jsNextEvent(milliseconds, raw) != 0;
-    event = {static_cast<EventKind>(raw[0]), raw[1]};
+    event = {static_cast<EventKind>(raw[0]), raw[1], raw[2] != 0};
     return got;
 }
 

@@ -14,8 +14,9 @@ namespace zorbin::web::page {
 enum class EventKind : int { None = 0, Start, About, Card, Yama, Key, Answer, Focus };
 struct Event {
     EventKind kind = EventKind::None;
-    int value = 0; // the card's index, the key, the answer of the dialog that closed, or the
-                   // label the page's focus moved to
+    int value = 0;       // the card's index, the key, the answer of the dialog that closed, or the
+                         // label the page's focus moved to
+    bool repeat = false; // a key's: the keyboard's auto-repeat of a key held down
 };
 
 // Makes the window: its menu bar and every label of the table as it stands at start.

@@ -1,7 +1,5 @@
 #include "web/web_table.h"
 
-#include <algorithm>
-
 namespace zorbin::web {
 
 namespace {
@@ -12,23 +10,6 @@ std::optional<std::size_t> at(Label label) {
 
 int labelNumber(std::size_t position) {
     return static_cast<int>(position);
-}
-
-// The stop a label of the page is, keeping the row's card for the other stops.
-view::keyboard::Focus stopAt(int label, view::keyboard::Focus was) {
-    if (label < 0 || label >= static_cast<int>(view::kTableLabels))
-        return was;
-    const view::LabelEntry& entry = view::kLabelEntries[static_cast<std::size_t>(label)];
-    switch (entry.row) {
-    case view::ElementRow::player1:
-        return {view::keyboard::Stop::Row, entry.index};
-    case view::ElementRow::yama:
-        return {view::keyboard::Stop::Pile, was.card};
-    case view::ElementRow::ba:
-        return {view::keyboard::Stop::Discard, was.card};
-    default:
-        return was;
-    }
 }
 
 } // namespace
@@ -76,11 +57,7 @@ void WebTable::setVisible(Label label, bool visible) {
         return;
     page::setVisible(labelNumber(*position), visible);
     if (label.element == Element::player1)
-        rowShown[static_cast<std::size_t>(label.index)] = visible;
-}
-
-int WebTable::rowCards() const {
-    return static_cast<int>(std::find(rowShown.begin(), rowShown.end(), false) - rowShown.begin());
+        tableFocus.rowSlotShown(label.index, visible);
 }
 
 void WebTable::showsCard(Label label, CardId card) {
@@ -165,9 +142,7 @@ void WebTable::run() {
 void WebTable::handle(const page::Event& event) {
     switch (event.kind) {
     case page::EventKind::Start:
-        // The deal leaves the table with the keyboard, so that the next Tab lands in the row.
-        focused.stop = view::keyboard::Stop::None;
-        page::focus(-1);
+        moveFocusTo(tableFocus.dealt());
         if (on.start)
             on.start();
         break;
@@ -184,39 +159,39 @@ void WebTable::handle(const page::Event& event) {
             on.yama();
         break;
     case page::EventKind::Key:
-        key(static_cast<view::keyboard::Key>(event.value));
+        key(static_cast<view::keyboard::Key>(event.value), event.repeat);
         break;
     case page::EventKind::Focus:
         // The page's focus moved without the program (a screen reader's browse mode moved
         // it): the keys go on from where the player is.
-        focused = stopAt(event.value, focused);
+        if (event.value >= 0 && event.value < labelNumber(view::kTableLabels)) {
+            const view::LabelEntry& entry =
+                view::kLabelEntries[static_cast<std::size_t>(event.value)];
+            tableFocus.focused(entry.row, entry.index);
+        }
         break;
     case page::EventKind::Answer: // a dialog's answer that no dialog waits for
     case page::EventKind::None:
         break;
     }
-    settleFocus();
+    // Whatever the event did, the focus settles on the row as the rules left it.
+    moveFocusTo(tableFocus.moved());
 }
 
-void WebTable::key(view::keyboard::Key pressed) {
-    const view::keyboard::Outcome outcome = view::keyboard::press(pressed, focused, rowCards());
-    if (!outcome.handled)
+void WebTable::key(view::keyboard::Key pressed, bool repeat) {
+    const view::FocusController::Answer answer = tableFocus.press(pressed, repeat);
+    if (!answer.handled)
         return;
     page::showFocus();
-    focused = outcome.focus;
-    settleFocus();
-    if (outcome.action == view::keyboard::Action::LayCard && on.card)
-        on.card(focused.card);
-    else if (outcome.action == view::keyboard::Action::Draw && on.yama)
+    moveFocusTo(answer);
+    if (answer.action == view::keyboard::Action::LayCard && on.card)
+        on.card(answer.focus.card);
+    else if (answer.action == view::keyboard::Action::Draw && on.yama)
         on.yama();
 }
 
-// After a move the focus stays in the row on the card now in that place; an emptied row
-// gives it back to the table.
-void WebTable::settleFocus() {
-    focused = view::keyboard::settle(focused, rowCards());
-    const std::optional<Label> label = view::keyboard::labelOf(focused);
-    const std::optional<std::size_t> position = label ? at(*label) : std::nullopt;
+void WebTable::moveFocusTo(const view::FocusController::Answer& answer) {
+    const std::optional<std::size_t> position = answer.label ? at(*answer.label) : std::nullopt;
     page::focus(position ? labelNumber(*position) : -1);
 }
 

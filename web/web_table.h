@@ -2,7 +2,7 @@
 
 #include "engine/table.h"
 #include "view/elements.h"
-#include "view/keyboard.h"
+#include "view/focus_controller.h"
 #include "view/speech.h"
 #include "web/page.h"
 
@@ -17,8 +17,8 @@ namespace zorbin::web {
 // are the page's modal dialogs, waited on as the desktop windows wait in a nested event loop:
 // the page's events go on being handled meanwhile, and the rules' own guards drop what is not
 // theirs. The pause is such a wait with a deadline, through Asyncify, so the page keeps
-// drawing and the processor rests. The keyboard follows view::keyboard, the speech
-// view::Speech, both as on the desktop.
+// drawing and the processor rests. The keyboard's focus is view::FocusController's, the speech
+// view::Speech's, both as on the desktop.
 class WebTable final : public Table, private view::SpeechFrontEnd {
 public:
     // What a click or a key on the table asks of the rules.
@@ -52,7 +52,7 @@ public:
 
 private:
     void handle(const page::Event& event);
-    void key(view::keyboard::Key pressed);
+    void key(view::keyboard::Key pressed, bool repeat);
     // Waits for the open dialog's answer, handling every other event meanwhile.
     int answer();
     // The speech's calls: the page's live region and the discard top's description. The rest
@@ -61,17 +61,15 @@ private:
     void describeDiscard(const std::string& text) override;
     void restSoon() override {}
     void rename(std::size_t position);
-    void settleFocus();
-    // The human's cards shown: the row's first slots, up to the first hidden one.
-    int rowCards() const;
+    // Moves the page's focus to the answer's label, or to the table itself for none.
+    static void moveFocusTo(const view::FocusController::Answer& answer);
 
     Handlers on;
     view::Speech speech{*this};
     std::array<std::string, view::kTableLabels> captions;
     std::array<std::optional<CardId>, view::kTableLabels> shownCards;
     std::array<std::string, view::kTableLabels> names;
-    std::array<bool, kRowSlots> rowShown{};
-    view::keyboard::Focus focused;
+    view::FocusController tableFocus;
     int pauseMilliseconds;
 };
 

@@ -90,7 +90,6 @@ void LabelWindow::setTextColour(Rgb colour) {
 }
 
 void LabelWindow::setVisible(bool visible) {
-    shown = visible;
     ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE);
 }
 
@@ -158,7 +157,7 @@ LRESULT CALLBACK LabelWindow::stopProcedure(HWND window, UINT message, WPARAM w,
     case WM_ERASEBKGND:
         return 1; // painted whole in WM_DRAWITEM
     case WM_KEYDOWN:
-        if (SendMessageW(GetParent(window), messages::kStopKey, w, 0))
+        if (SendMessageW(GetParent(window), messages::kStopKey, w, l))
             return 0;
         break;
     case WM_SETFOCUS:

@@ -46,7 +46,6 @@ public:
     void draw(const DRAWITEMSTRUCT& item) const;
 
     HWND handle() const { return window; }
-    bool visible() const { return shown; }
     const std::wstring& describedAs() const { return description.text(); }
 
 private:
@@ -67,7 +66,6 @@ private:
     COLORREF fore;
     bool border;
     bool alignRight;
-    bool shown = false;
     view::layout::FontKind fontKind;
     HFONT font = nullptr;
     UINT dpi = 96;

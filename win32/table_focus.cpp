@@ -9,7 +9,6 @@ namespace zorbin::win32 {
 
 namespace {
 
-using view::keyboard::Focus;
 using view::keyboard::Key;
 using view::keyboard::Stop;
 
@@ -34,18 +33,21 @@ std::optional<Key> tableKey(WPARAM virtualKey) {
     }
 }
 
+// WM_KEYDOWN's lParam: the key was down already, so that this is the keyboard's auto-repeat.
+constexpr LPARAM kWasDown = LPARAM{1} << 30;
+
 } // namespace
 
-view::keyboard::Outcome TableFocus::press(WPARAM virtualKey) {
+view::FocusController::Answer TableFocus::press(WPARAM virtualKey, LPARAM flags) {
     const std::optional<Key> key = tableKey(virtualKey);
     if (!key)
-        return {focus, view::keyboard::Action::None, false};
-    const view::keyboard::Outcome outcome = view::keyboard::press(*key, focus, shown.cardsInRow());
-    if (!outcome.handled)
-        return outcome;
+        return {current(), std::nullopt, view::keyboard::Action::None, false};
+    const view::FocusController::Answer answer = controller.press(*key, (flags & kWasDown) != 0);
+    if (!answer.handled)
+        return answer;
     SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-    moveTo(outcome.focus);
-    return outcome;
+    moveTo(answer);
+    return answer;
 }
 
 bool TableFocus::holdsFocus() const {
@@ -53,32 +55,23 @@ bool TableFocus::holdsFocus() const {
     return focused && (focused == window || IsChild(window, focused));
 }
 
-void TableFocus::moveTo(Focus wanted) {
-    focus = wanted;
-    const std::optional<Label> stop = view::keyboard::labelOf(wanted);
-    SetFocus(stop ? shown.label(*stop)->handle() : window);
+void TableFocus::moveTo(const view::FocusController::Answer& answer) {
+    SetFocus(answer.label ? shown.label(*answer.label)->handle() : window);
 }
 
 void TableFocus::stopFocused(int id) {
-    const std::optional<ids::LabelOfId> named = ids::labelOfId(id);
-    if (!named)
-        return;
-    if (named->row == view::ElementRow::player1)
-        focus = {Stop::Row, named->index};
-    else if (named->row == view::ElementRow::yama)
-        focus.stop = Stop::Pile;
-    else if (named->row == view::ElementRow::ba)
-        focus.stop = Stop::Discard;
+    if (const std::optional<ids::LabelOfId> named = ids::labelOfId(id))
+        controller.focused(named->row, named->index);
 }
 
 void TableFocus::dealt() {
+    const view::FocusController::Answer answer = controller.dealt();
     if (holdsFocus())
-        moveTo({});
-    else
-        focus = {};
+        moveTo(answer);
 }
 
-void TableFocus::rowChanged() {
+void TableFocus::rowSlotShown(int slot, bool visible) {
+    controller.rowSlotShown(slot, visible);
     if (settling)
         return;
     settling = true;
@@ -89,22 +82,21 @@ void TableFocus::rowChanged() {
 // its place. While a box or a dialog holds the focus, the table's is only noted.
 void TableFocus::settle() {
     settling = false;
-    const Focus settled = view::keyboard::settle(focus, shown.cardsInRow());
+    const view::FocusController::Answer answer = controller.moved();
     if (holdsFocus())
-        moveTo(settled);
-    else
-        focus = settled;
+        moveTo(answer);
 }
 
 void TableFocus::activated() {
-    moveTo(view::keyboard::settle(focus, shown.cardsInRow()));
+    moveTo(controller.moved());
 }
 
 void TableFocus::repaintStops() const {
     for (const Stop stop : {Stop::Row, Stop::Pile, Stop::Discard})
-        if (stop != Stop::Row || shown.cardsInRow() > 0)
-            InvalidateRect(shown.label(*view::keyboard::labelOf({stop, focus.card}))->handle(),
-                           nullptr, FALSE);
+        if (stop != Stop::Row || controller.cards() > 0)
+            InvalidateRect(
+                shown.label(*view::keyboard::labelOf({stop, controller.focus().card}))->handle(),
+                nullptr, FALSE);
 }
 
 } // namespace zorbin::win32

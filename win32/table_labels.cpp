@@ -31,11 +31,4 @@ LabelWindow* TableLabels::ofId(int id) const {
     return named ? labels[*view::positionOf(named->row, named->index)].get() : nullptr;
 }
 
-int TableLabels::cardsInRow() const {
-    int cards = 0;
-    while (cards < kRowSlots && label({Element::player1, cards})->visible())
-        ++cards;
-    return cards;
-}
-
 } // namespace zorbin::win32

@@ -25,8 +25,6 @@ public:
     LabelWindow* label(Label label) const;
     // The label whose child window has this id, if one has.
     LabelWindow* ofId(int id) const;
-    // How many cards the human's row shows: its slots show from the left.
-    int cardsInRow() const;
 
 private:
     FontSet fonts;

@@ -6,8 +6,8 @@
 // be taken on a later turn of the message loop. One list, so that no two share a number.
 namespace zorbin::win32::messages {
 
-// A stop's key, sent on to the table: wParam the virtual key; the table returns nonzero when
-// it took the key.
+// A stop's key, sent on to the table: wParam and lParam the WM_KEYDOWN's; the table returns
+// nonzero when it took the key.
 inline constexpr UINT kStopKey = WM_APP + 2;
 // A stop has taken Windows' focus: wParam its child window's id.
 inline constexpr UINT kStopFocused = WM_APP + 3;

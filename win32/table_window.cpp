@@ -78,13 +78,13 @@ void TableWindow::describeDiscard(const std::wstring& text) const {
     labels.label({Element::ba})->setDescription(text);
 }
 
-bool TableWindow::key(WPARAM virtualKey) {
-    const view::keyboard::Outcome outcome = focus.press(virtualKey);
-    if (outcome.action == view::keyboard::Action::LayCard)
-        events.post({Element::player1, outcome.focus.card});
-    else if (outcome.action == view::keyboard::Action::Draw)
+bool TableWindow::key(WPARAM virtualKey, LPARAM flags) {
+    const view::FocusController::Answer answer = focus.press(virtualKey, flags);
+    if (answer.action == view::keyboard::Action::LayCard)
+        events.post({Element::player1, answer.focus.card});
+    else if (answer.action == view::keyboard::Action::Draw)
         events.post({Element::yama});
-    return outcome.handled;
+    return answer.handled;
 }
 
 LRESULT TableWindow::handle(UINT message, WPARAM w, LPARAM l) {
@@ -135,12 +135,12 @@ std::optional<LRESULT> TableWindow::handleGame(UINT message, WPARAM w, LPARAM l)
 std::optional<LRESULT> TableWindow::handleKeyboard(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
     case messages::kStopKey:
-        return key(w) ? 1 : 0;
+        return key(w, l) ? 1 : 0;
     case messages::kStopFocused:
         focus.stopFocused(static_cast<int>(w));
         return 0;
     case WM_KEYDOWN:
-        if (key(w))
+        if (key(w, l))
             return 0;
         return std::nullopt;
     case WM_CHANGEUISTATE:

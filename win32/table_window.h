@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/table.h"
-#include "view/keyboard.h"
 #include "win32/focus_cues.h"
 #include "win32/label_window.h"
 #include "win32/table_events.h"
@@ -21,7 +20,7 @@ namespace zorbin::win32 {
 // call marks, the discard top, the pile and the turn labels, laid out as designed and scaled
 // for the monitor it is on. It holds no game rule: it hands each message to the part whose job
 // it is, reports what the player does through TableEvents and shows what it is told. Its keys
-// follow view::keyboard: Enter or Space on a stop is the click on it.
+// go as view::FocusController answers: Enter or Space on a stop is the click on it.
 class TableWindow {
 public:
     using Handlers = TableEvents::Handlers;
@@ -42,9 +41,9 @@ public:
     void show(int how) { frame.show(how); }
     void setBusy(bool waiting);
 
-    // The human's row may show another number of cards: the focus settles on the next turn of
-    // the message loop, once the rules have painted the whole row.
-    void rowChanged() { focus.rowChanged(); }
+    // A slot of the human's row was shown or hidden: the focus settles on the next turn of the
+    // message loop, once the rules have painted the whole row.
+    void rowSlotShown(int slot, bool visible) { focus.rowSlotShown(slot, visible); }
     view::keyboard::Focus keyboardFocus() const { return focus.current(); }
     // `rest` runs once on the next turn of the message loop after each call to restSoon().
     void setRestHandler(std::function<void()> rest) { atRest = std::move(rest); }
@@ -61,8 +60,9 @@ private:
     std::optional<LRESULT> handleFrame(UINT message, WPARAM w, LPARAM l);
     // WM_COMMAND: a menu item, or a stop or a label clicked.
     void command(WPARAM w, LPARAM l);
-    // A key of the table's, its action the click on the stop it is pressed on.
-    bool key(WPARAM virtualKey);
+    // A key of the table's (WM_KEYDOWN's wParam and lParam), its action the click on the stop
+    // it is pressed on.
+    bool key(WPARAM virtualKey, LPARAM flags);
 
     HWND window = nullptr;
     TableMenu menu;

@@ -34,7 +34,7 @@ void Win32Table::setVisible(Label label, bool visible) {
     if (LabelWindow* shown = window.label(label)) {
         shown->setVisible(visible);
         if (label.element == Element::player1)
-            window.rowChanged();
+            window.rowSlotShown(label.index, visible);
     }
 }
 

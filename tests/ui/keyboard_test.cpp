@@ -40,6 +40,11 @@ private:
         QCOMPARE(state().topCard, CardId{30}); // the yellow 0
     }
     bool ringShows() const { return window().findChild<ui::FocusRing*>()->isVisible(); }
+    // A key the keyboard repeats as it is held down, as the window system sends it.
+    void heldKey(Qt::Key pressed) {
+        QKeyEvent repeat(QEvent::KeyPress, pressed, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(focused(), &repeat);
+    }
 
 private slots:
     void initTestCase() { ui::installApplicationFont(); }
@@ -126,6 +131,58 @@ private slots:
         at({Element::player1, 6})->hide();
         QCOMPARE(focused(), at({Element::player1, 5}));
         QVERIFY(ringShows());
+    }
+
+    // A key held down acts once: its repeats lay nothing, where they still move the focus.
+    void aHeldKeyLaysNoMoreCards() {
+        dealByKeys();
+        keys("Tab Right Right"); // the yellow 9 is next
+        heldKey(Qt::Key_Right);
+        QCOMPARE(focused(), at({Element::player1, 3}));
+        heldKey(Qt::Key_Return);
+        heldKey(Qt::Key_Space);
+        QCoreApplication::sendPostedEvents(); // a click the keys made would run here
+        QVERIFY(settle());
+        QCOMPARE(state().handCount[0], 7);
+        QCOMPARE(focused(), at({Element::player1, 3}));
+        const auto after = firstComputerPause([this] { keys("Return"); });
+        QVERIFY2(after, "no computer pause came");
+        QCOMPARE(after->handCount[0], 6);
+        QVERIFY(settle());
+    }
+
+    // Where Qt puts the focus itself, the keys go on from there: a reader's move to a card or
+    // the pile, or a click, which gives the table itself the focus and leaves the row's card.
+    // The ring waits for the first key.
+    void theKeysGoOnFromWhereTheFocusWasPut() {
+        dealByKeys();
+        at({Element::player1, 4})->setFocus(Qt::OtherFocusReason);
+        QVERIFY(!ringShows());
+        keys("Right");
+        QCOMPARE(focused(), at({Element::player1, 5}));
+        QVERIFY(ringShows());
+        at({Element::yama})->setFocus(Qt::OtherFocusReason);
+        keys("Tab Tab");
+        QCOMPARE(focused(), at({Element::player1, 5}));
+        QTest::mouseClick(at({Element::ba}), Qt::LeftButton);
+        QCOMPARE(focused(), window().clientArea());
+        keys("Tab");
+        QCOMPARE(focused(), at({Element::player1, 5}));
+    }
+
+    // Alt+S with the game on deals nothing, and takes the focus off the row all the same: the
+    // next Tab lands on the first card, as after a deal.
+    void altSWithTheGameOnForgetsTheRowsCard() {
+        dealByKeys();
+        keys("Tab Right Right Right");
+        QCOMPARE(focused(), at({Element::player1, 3}));
+        const Module1 before = state();
+        key(Qt::Key_S, Qt::AltModifier);
+        QVERIFY(settle());
+        QCOMPARE(state(), before);
+        QCOMPARE(focused(), window().clientArea());
+        keys("Tab");
+        QCOMPARE(focused(), at({Element::player1, 0}));
     }
 
     // A deal gives the keyboard back to the table wherever it was.

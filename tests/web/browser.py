@@ -28,8 +28,14 @@ class Browser:
                    Keys (the WebDriver code points every engine reads)
     chord(modifier, key)
                    `key` pressed and released with `modifier` held
+    hold(key, *between)
+                   where `repeats` (the engine's driver can send a key's auto-repeat): `key`
+                   pressed and held, each of `between` pressed and released meanwhile, then
+                   one repeat of `key` (a keydown with its repeat set), and `key` released
     close()        the browser ended, and every process it started, and its profile removed
     """
+
+    repeats = False
 
     def open(self, url):
         self.navigate(url)

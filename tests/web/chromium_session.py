@@ -9,6 +9,8 @@ import tempfile
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
 from urllib3.exceptions import HTTPError
 
 from processes import descendants, end
@@ -16,6 +18,9 @@ from webdriver_browser import WebDriverBrowser
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
+# The DevTools Protocol's key events for the keys a check holds down: chromedriver's actions
+# never send a repeat, so the repeat goes as chromedriver sends a keydown, marked as one.
+HELD = {Keys.ENTER: {"key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13}}
 
 
 def alive(pid, profile):
@@ -49,8 +54,15 @@ class ChromiumBrowser(WebDriverBrowser):
         self.chromium = [pid for pid, _ in descendants(self.service.process.pid)
                          if alive(pid, self.profile)]
 
+    repeats = True
+
     def cdp(self, command, parameters=None):
         return self.driver.execute_cdp_cmd(command, parameters or {})
+
+    def hold(self, key, *between):
+        ActionChains(self.driver, duration=0).key_down(key).send_keys(*between).perform()
+        self.cdp("Input.dispatchKeyEvent", {"type": "rawKeyDown", "autoRepeat": True, **HELD[key]})
+        ActionChains(self.driver, duration=0).key_up(key).perform()
 
     def metrics(self, width, height):
         """The viewport's size in CSS pixels, at the screen's own pixel ratio."""

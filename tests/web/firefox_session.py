@@ -131,6 +131,16 @@ class FirefoxBrowser(Browser):
                       "actions": [{"type": "keyDown", "value": modifier}, *pressed(key),
                                   {"type": "keyUp", "value": modifier}]})
 
+    # A keyDown of a key already down is its repeat, in WebDriver's actions.
+    repeats = True
+
+    def hold(self, key, *between):
+        self.perform({"type": "key", "id": "keyboard",
+                      "actions": [{"type": "keyDown", "value": key},
+                                  *[press for other in between for press in pressed(other)],
+                                  {"type": "keyDown", "value": key},
+                                  {"type": "keyUp", "value": key}]})
+
     def perform(self, source):
         self.bidi.call("input.performActions", context=self.context, actions=[source])
 

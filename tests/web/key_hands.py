@@ -1,10 +1,13 @@
 """The player's keyboard, and nothing else: Alt+S deals; Tab, Shift+Tab, the arrows, Home and
 End move the table's focus, each step checked against the keyboard's rules before the next;
 Enter or Space lays the focused card or draws from the pile; a box is answered by its letter or
-by Enter on the button it focused, the colour dialog by Tab or by Right, then Enter or Space."""
+by Enter on the button it focused, the colour dialog by Tab or by Right, then Enter or Space.
+Once a run, before a card is laid: Alt+S with the game on, after which Tab lands on the first
+card; and, where the browser's driver sends a key's repeat, Enter held down into the row, its
+repeat on the card laying nothing."""
 from selenium.webdriver.common.keys import Keys
 
-from checking import Failure, within
+from checking import Failure, say, within
 from table_page import COLOURS
 
 # The colour buttons as Right steps through them: row by row, 赤 黄 above, 青 緑 below.
@@ -16,6 +19,11 @@ PILE = {"element": "yama", "index": 0}
 TOP = {"element": "ba", "index": 0}
 KEYS = {"Tab": Keys.TAB, "Left": Keys.ARROW_LEFT, "Right": Keys.ARROW_RIGHT, "Home": Keys.HOME,
         "End": Keys.END}
+
+
+# A card a reader's browse mode puts the page's focus on, and the page's focus ring.
+READER_MOVES_TO = '.label[data-element="player1"][data-index="2"]'
+RING_SHOWS = "return document.getElementById('table').classList.contains('keyed')"
 
 
 def card(index):
@@ -33,6 +41,7 @@ class KeyHands:
         self.moved_in_colours = 0  # alternates Tab and Right
         self.from_pile = 0  # alternates Shift+Tab and Tab, Tab round the discard top
         self.counts = dict(colours_by_tab=0, colours_by_arrows=0, enter=0, space=0, letters=0,
+                           alt_s_with_the_game_on=0, held_enter=0,
                            **{name: 0 for name in ["Shift+Tab", *KEYS]})
 
     def press(self, player, name, wanted, where):
@@ -97,9 +106,47 @@ class KeyHands:
         self.browser.alt("s")
 
     def lay(self, player, table, index):
-        self.to_card(player, table, index)
+        if not self.counts["alt_s_with_the_game_on"] and len(table.hand) > 3:
+            table = self.deal_with_the_game_on(player, table)
+        table = self.to_card(player, table, index)
+        if not self.counts["held_enter"] and self.browser.repeats:
+            self.hold_enter(player, table, index)
         self.activate()
         return False
+
+    def deal_with_the_game_on(self, player, table):
+        """A screen reader's move first: the page's focus put on the third card, as a reader's
+        browse mode puts it, and Right goes on from there, with the focus ring shown. Then
+        Alt+S with the game on deals nothing, and takes the focus off the row all the same,
+        forgetting its card: the next Tab lands on the first card, as after a deal."""
+        self.browser.script(f"document.querySelector('{READER_MOVES_TO}').focus()")
+        within(FOCUS_MOVES, "a reader's move to the third card",
+               lambda: player.read().focus == card(2), lambda: player.read().brief())
+        table = self.press(player, "Right", card(3), "on card 2, where a reader moved")
+        if not self.browser.script(RING_SHOWS):
+            raise Failure(f"keys used, and no focus ring: {table.brief()}")
+        self.browser.alt("s")
+        within(FOCUS_MOVES, "Alt+S with the game on to give the table the keyboard",
+               lambda: player.read().focus["element"] == "table", lambda: player.read().brief())
+        self.counts["alt_s_with_the_game_on"] += 1
+        table = self.press(player, "Tab", card(0), "on the table after Alt+S with the game on")
+        say("  Alt+S with the game on: the next Tab landed on the first card")
+        return table
+
+    def hold_enter(self, player, table, index):
+        """Enter held down on the discard top, where it does nothing, and Tab into the row: the
+        key's repeat on the card lays nothing. The Tab to the pile after it is taken once the
+        repeat has been, the page's events being taken in order; the row is read then."""
+        names = self.press(player, "Shift+Tab", TOP, f"on card {index}").names()
+        self.browser.hold(Keys.ENTER, Keys.TAB)
+        self.counts["Tab"] += 1
+        after = self.press(player, "Tab", PILE, f"on card {index} after a held Enter")
+        self.press(player, "Shift+Tab", card(index), "on the pile")
+        if after.names() != names:
+            raise Failure(f"Enter held down into the row laid a card: {names} became "
+                          f"{after.names()}")
+        self.counts["held_enter"] += 1
+        say(f"  Enter held down into the row on card {index}: its repeat laid nothing")
 
     def draw(self, player, table):
         self.to_pile(player, table)

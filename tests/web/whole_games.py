@@ -73,7 +73,10 @@ def keyboard_game(browser, url):
               "a draw from the pile": lambda: player.counts["pile"],
               **{f"{name} on the table": lambda name=name: keys[name]
                  for name in ("Tab", "Shift+Tab", "Right", "Left")},
-              "Enter": lambda: keys["enter"], "Space": lambda: keys["space"]}
+              "Enter": lambda: keys["enter"], "Space": lambda: keys["space"],
+              "Alt+S with the game on": lambda: keys["alt_s_with_the_game_on"]}
+    if browser.repeats:
+        wanted["Enter held down"] = lambda: keys["held_enter"]
     while True:
         player.play_game()
         missing = [what for what, seen in wanted.items() if not seen()]

@@ -47,15 +47,26 @@ void KeyedGame::press(UINT key, bool shift) const {
     GetKeyboardState(keys);
     keys[VK_SHIFT] = shift ? 0x80 : 0;
     SetKeyboardState(keys);
-    HWND focused = GetFocus();
-    if (!focused || (focused != window.handle() && !IsChild(window.handle(), focused)))
-        focused = window.handle();
+    const HWND focused = keyTarget();
     const auto scan = static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
     PostMessageW(focused, WM_KEYDOWN, key, 1 | scan << 16);
     PostMessageW(focused, WM_KEYUP, key, 1 | scan << 16 | LPARAM{3} << 30);
     settle();
     keys[VK_SHIFT] = 0;
     SetKeyboardState(keys);
+}
+
+void KeyedGame::hold(UINT key) const {
+    const auto scan = static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    PostMessageW(keyTarget(), WM_KEYDOWN, key, 1 | scan << 16 | LPARAM{1} << 30);
+    settle();
+}
+
+HWND KeyedGame::keyTarget() const {
+    const HWND focused = GetFocus();
+    if (focused && (focused == window.handle() || IsChild(window.handle(), focused)))
+        return focused;
+    return window.handle();
 }
 
 void KeyedGame::start() const {

@@ -30,6 +30,9 @@ public:
     // A key pressed and released in the window with the focus, Shift held if asked, then the
     // queue settled.
     void press(UINT key, bool shift = false) const;
+    // A key held down: its WM_KEYDOWN as the keyboard repeats it, the key down already, then
+    // the queue settled.
+    void hold(UINT key) const;
     // The menu's ｽﾀｰﾄ, as a click on it sends it.
     void start() const;
     // A click on a child of the table, as a button's BN_CLICKED or a label's press sends it.
@@ -46,6 +49,9 @@ public:
     Game game{state, table, random};
 
 private:
+    // The window with the focus, or the table where the focus is none of its windows.
+    HWND keyTarget() const;
+
     std::atomic<bool> over = false;
     std::atomic<int> answered = 0;
     WindowDriver answerer;

@@ -118,6 +118,62 @@ TEST(TableKeysOnStart, TakeTheFocusOffTheStops) {
     EXPECT_EQ(GetFocus(), keyed.control(ids::cardSlot(0, 0)));
 }
 
+// A key held down acts once: its repeats lay nothing and draw nothing, where they still move
+// the focus.
+TEST(TableKeysHeldDown, ActOnce) {
+    KeyedGame keyed(kSeed);
+    keyed.start();
+    const Module1 dealt = keyed.state;
+    keyed.press(VK_TAB);
+    keyed.hold(VK_RIGHT);
+    keyed.hold(VK_RIGHT);
+    EXPECT_EQ(keyed.window.keyboardFocus(), (Focus{Stop::Row, 2}));
+    EXPECT_EQ(GetFocus(), keyed.control(ids::cardSlot(0, 2)));
+    keyed.hold(VK_RETURN);
+    keyed.hold(VK_SPACE);
+    EXPECT_EQ(keyed.state, dealt) << "a repeat laid the card";
+    keyed.press(VK_TAB);
+    keyed.hold(VK_RETURN);
+    EXPECT_EQ(keyed.state, dealt) << "a repeat drew from the pile";
+    keyed.press(VK_RETURN);
+    EXPECT_NE(keyed.state, dealt) << "Enter on the pile drew nothing";
+}
+
+// The last card's slot hidden under the focus: once the rules give the loop back, the focus is
+// on the card left of it, not round the table.
+TEST(TableKeysAfterAMove, AHiddenLastCardLeavesTheFocusInTheRow) {
+    KeyedGame keyed(kSeed);
+    keyed.start();
+    keyed.press(VK_TAB);
+    keyed.press(VK_END);
+    ASSERT_EQ(GetFocus(), keyed.control(ids::cardSlot(0, 6)));
+    keyed.table.setVisible({Element::player1, 6}, false);
+    KeyedGame::settle();
+    EXPECT_EQ(keyed.window.keyboardFocus(), (Focus{Stop::Row, 5}));
+    EXPECT_EQ(GetFocus(), keyed.control(ids::cardSlot(0, 5)));
+}
+
+// ｽﾀｰﾄ chosen while another window has the keyboard (a reader's Press from another program,
+// say) leaves it there; the table notes the deal all the same.
+TEST(TableKeysOnStart, LeaveAnotherWindowTheKeyboard) {
+    KeyedGame keyed(kSeed);
+    keyed.start();
+    keyed.press(VK_TAB);
+    keyed.press(VK_RIGHT);
+    const HWND other =
+        CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100,
+                        nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(other, nullptr);
+    SetActiveWindow(other);
+    SetFocus(other);
+    KeyedGame::settle();
+    ASSERT_EQ(GetFocus(), other);
+    keyed.start();
+    EXPECT_EQ(GetFocus(), other);
+    EXPECT_EQ(keyed.window.keyboardFocus(), (Focus{Stop::None, 0}));
+    DestroyWindow(other);
+}
+
 bool hidesFocus(HWND window) {
     return (SendMessageW(window, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0;
 }

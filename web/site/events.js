@@ -12,8 +12,8 @@ const events = (() => {
   let wake = null;
   let waited = false;
 
-  function post(kind, value = 0) {
-    queue.push([kind, value | 0]);
+  function post(kind, value = 0, repeat = false) {
+    queue.push([kind, value | 0, repeat ? 1 : 0]);
     if (wake) wake();
   }
   function next(milliseconds) {

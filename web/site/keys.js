@@ -62,9 +62,9 @@ const keys = (() => {
     const key = tableKey(event, tab);
     if (key === undefined) return;
     event.preventDefault();
-    // A key held down moves the focus on and on, but lays or draws once.
-    const acts = key === contract.Key.Enter || key === contract.Key.Space;
-    if (!event.repeat || !acts) events.post(contract.EventKind.Key, key);
+    // A key held down moves the focus on and on, but lays or draws once: the program's focus
+    // controller decides, told which presses are the key's repeats.
+    events.post(contract.EventKind.Key, key, event.repeat);
   });
   // Space on a button clicks it on release; the table has already taken the key.
   document.addEventListener("keyup", (event) => {
