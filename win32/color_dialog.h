@@ -8,8 +8,8 @@
 namespace zorbin::win32 {
 
 // The colour dialog: four buttons in the four colours, no captions. Tab moves between them
-// in their order, the arrows as they lie on the screen (view::colour_keys); a click, Space or Enter on one chooses it, and the close box ends it; Esc does
-// not, as there is no cancel button.
+// in their order, the arrows as they lie on the screen (view::colour_keys); a click, Space or Enter
+// on one chooses it, and the close box ends it; Esc does not, as there is no cancel button.
 class ColorDialog final : public ModalDialog {
 public:
     ColorDialog();

@@ -54,7 +54,8 @@ const Box kBoxes[] = {
 };
 
 // The colour dialog's keys, as its dialog loop takes them: Tab and the arrows move between the
-// colours, Tab in its order and the arrows as the buttons lie, Space and Enter choose the focused one, Esc does nothing.
+// colours, Tab in its order and the arrows as the buttons lie, Space and Enter choose the focused
+// one, Esc does nothing.
 struct ColourKeys {
     const char* name;
     std::vector<UINT> keys;
