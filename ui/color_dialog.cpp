@@ -87,7 +87,7 @@ void ColorDialog::keyPressEvent(QKeyEvent* event) {
 bool ColorDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
-    const auto from = std::find(buttons.begin(), buttons.end(), watched);
+    auto* const from = std::find(buttons.begin(), buttons.end(), watched);
     const std::optional<view::colour_keys::Arrow> arrow =
         arrowOf(*static_cast<const QKeyEvent*>(event));
     if (from == buttons.end() || !arrow)

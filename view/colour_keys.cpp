@@ -49,8 +49,8 @@ ColourChoice after(ColourChoice from, Arrow arrow) {
         return from;
     if (arrow == Arrow::Left || arrow == Arrow::Right) {
         const int step = arrow == Arrow::Right ? 1 : -1;
-        return static_cast<ColourChoice>(
-            kReading[static_cast<std::size_t>((indexIn(kReading, button) + step + count) % count)]);
+        const int next = (indexIn(kReading, button) + step + count) % count;
+        return static_cast<ColourChoice>(kReading[static_cast<std::size_t>(next)]);
     }
     // The column's run within the column order: the buttons sharing this one's left edge.
     const int place = indexIn(kColumns, button);
@@ -62,8 +62,8 @@ ColourChoice after(ColourChoice from, Arrow arrow) {
         ++end;
     const int height = end - first;
     const int step = arrow == Arrow::Down ? 1 : -1;
-    return static_cast<ColourChoice>(
-        kColumns[static_cast<std::size_t>(first + (place - first + step + height) % height)]);
+    const int next = first + (place - first + step + height) % height;
+    return static_cast<ColourChoice>(kColumns[static_cast<std::size_t>(next)]);
 }
 
 } // namespace zorbin::view::colour_keys
