@@ -79,10 +79,12 @@ class Voice:
     """How the game's own sentences reach the voice. The desktop announces each as a
     notification, which Orca says after "通知"; the page puts each in a live region, which
     Orca says as it is: a sentence of the narrator's, ending in a full stop, and not the
-    discard top's name and description."""
+    discard top's name and description. And whether a letter reaches the game: in the page
+    Orca's browse mode takes letters as its own keys (Y, N: no box's button)."""
 
-    def __init__(self, prefix):
+    def __init__(self, prefix, letters):
         self.prefix = prefix
+        self.letters = letters
 
     def announced(self, said):
         if self.prefix:
@@ -96,8 +98,8 @@ class Voice:
         return next((text for text in BOXES if text in said), None)
 
 
-DESKTOP = Voice(NOTIFICATION)
-PAGE = Voice("")
+DESKTOP = Voice(NOTIFICATION, letters=True)
+PAGE = Voice("", letters=False)
 
 
 def your_turn(said):

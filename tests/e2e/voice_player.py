@@ -58,6 +58,7 @@ class Player:
         self.boxes = []              # [text, when it was first heard, when answered]
         self.surprises = []          # what the game said that a player could not make sense of
         self.box = None              # the box showing, by its text; "?" when only its buttons
+        self.button = None           # the box's button last named
         self.colour_dialog = False
         self.turn = None             # (top, pending) once the voice said it is the human's turn
         self.top = None              # (colour in force, face) as last heard
@@ -140,8 +141,11 @@ class Player:
         if discard:
             return
         name = words.focus_name(said)
-        button = words.BUTTON.match(said)
-        if name in words.COLOURS and (self.colour_dialog or not button):
+        if name in words.COLOURS:
+            # Only the colour dialog's buttons are named by a colour alone.
+            if not self.colour_dialog:
+                self.surprises.append("the colour dialog was found by its buttons: the voice "
+                                      "said nothing as it opened")
             self.focus = "colour"
             self.colour_dialog = True
             self.card = name
@@ -154,12 +158,14 @@ class Player:
             self.focus = "table"
         elif name in words.MENU_ITEMS:
             self.focus = "menu"
-        elif (name == words.OK_BUTTON or name in words.YES_NO_BUTTONS) and not self.box \
-                and not self.colour_dialog:
-            # A box whose text was not heard to its end: its buttons tell what it asks.
-            self.boxes.append(["?", time.time(), None])
-            self.box = "?"
-            self.focus = "box"
+        elif (name == words.OK_BUTTON or name in words.YES_NO_BUTTONS) and \
+                not self.colour_dialog:
+            self.button = name
+            if not self.box:
+                # A box whose text was not heard to its end: its buttons tell what it asks.
+                self.boxes.append(["?", time.time(), None])
+                self.box = "?"
+                self.focus = "box"
 
     def learn(self, state):
         """The state of the table as told on asking: the top card, and the turn if it is the
@@ -187,6 +193,8 @@ class Player:
             keys, why = "Return", "the box whose text was cut: its focused button"
         else:
             keys, why = "Return", "OK"
+        if keys in ("y", "n") and not self.voice.letters:
+            keys = self.to_button(words.YES_NO_BUTTONS[keys == "n"], part)
         if box == words.FINISH:
             self.finished = True
         if box == words.REFUSAL and self.laid:
@@ -200,6 +208,16 @@ class Player:
         self.box = None
         self.focus = None
         self.press(keys, f"{why}, to {box!r}", part)
+
+    def to_button(self, wanted, part):
+        """Tab round the box's buttons until the voice names `wanted`; gives the key that
+        presses it."""
+        for _ in range(len(words.YES_NO_BUTTONS) + 1):
+            self.button = None
+            self.press("Tab", f"to {wanted}", part)
+            if self.button == wanted:
+                break
+        return "Return"
 
     def choose_colour(self):
         """Today: the colour most held in the row heard last, Tab until the voice names it.
@@ -262,9 +280,22 @@ class Player:
                 break
             self.row.append(self.card)
         if wild is not None:
-            for _ in range(len(self.row) - 1 - wild):
-                self.press("Left", f"back to {self.row[wild]!r}")
+            self.back_to(wild)
         return wild
+
+    def back_to(self, place):
+        """From the row's end, where Right said nothing, back to the card at `place`. Left
+        names the last card if Right had gone on past the row (on the page, in Orca's browse
+        mode), else the one before it; nothing in a row of one."""
+        self.card = None
+        self.press("Left", f"back to {self.row[place]!r}")
+        at = len(self.row) - (2 if self.card and self.card != self.row[-1] else 1)
+        while at != place:
+            key = "Left" if at > place else "Right"
+            self.press(key, f"back to {self.row[place]!r}")
+            at += -1 if key == "Left" else 1
+        if self.card is not None and self.card != self.row[place]:
+            raise Failed(f"walking back to {self.row[place]!r} the voice named {self.card!r}")
 
     def turn_with_todays_keys(self, top, pending):
         place = self.walk(top, pending)
@@ -344,7 +375,7 @@ class Player:
         if self.focus == "discard":
             self.press("shift+Tab", "off the discard top, to hear it again", "ask")
         for _ in range(4):
-            if self.focus == "discard":
+            if self.focus == "discard" or self.box or self.colour_dialog or self.turn:
                 break
             self.press("Tab", "where is the game? towards the discard top", "ask")
 

@@ -202,6 +202,19 @@ class OnThePage(unittest.TestCase):
               ("Return", ["OK プッシュボタン.", "警告 このカードは出せません.", "OK プッシュボタン."]),
               ("Return", ["赤 2 プッシュボタン."])],
              [], [["このカードは出せません"]]),
+            ("Right went on past the row: Left comes back onto its last card",
+             [("", [self.ROUND]), ("Tab", ["ワイルド プッシュボタン."]), ("Home", []),
+              ("Right", ["青 3."]), ("Right", []), ("Left", ["青 3."]), ("Left", ["ワイルド."]),
+              ("Return", ["あなた ワイルド。"])],
+             ["lay ワイルド"], []),
+            ("a question: Tab to the button wanted and Enter, as Orca's browse mode takes Y",
+             [("", [self.ROUND]), ("Tab", ["青 2 プッシュボタン."]), ("Home", []), ("Right", []),
+              ("Tab", ["Zorbin 山 プッシュボタン."]),
+              ("Return", ["はい(Y) プッシュボタン.", "いいえ(N) プッシュボタン.", "警告 切りますか？",
+                          "はい(Y) プッシュボタン.", "いいえ(N) プッシュボタン."]),
+              ("Tab", ["いいえ(N) プッシュボタン."]), ("Tab", ["はい(Y) プッシュボタン."]),
+              ("Return", [])],
+             ["draw"], [["切りますか？"]]),
         ]
         for case, steps, moves, boxes in cases:
             with self.subTest(case):
@@ -209,6 +222,17 @@ class OnThePage(unittest.TestCase):
                 self.assertEqual(pressed, [key for key, _ in steps if key])
                 self.assertEqual([m.what for m in player.moves], moves)
                 self.assertEqual([box[:1] for box in player.boxes], boxes)
+
+
+    def test_colour_dialog_found_by_its_buttons(self):
+        """A dialog that opens unsaid is answered once found, and counts against the game."""
+        steps = [("", [self.ROUND]), ("Tab", ["ワイルド プッシュボタン."]), ("Home", []),
+                 ("Right", []), ("Left", []), ("Return", ["あなた ワイルド。"]),
+                 ("Tab", ["赤 プッシュボタン."]),
+                 ("space", [])]
+        pressed, player = played(steps, new_keys=False, voice=heard_words.PAGE)
+        self.assertEqual(pressed, [key for key, _ in steps if key])
+        self.assertRegex(player.surprises[0], "colour dialog")
 
 
 @dataclasses.dataclass
