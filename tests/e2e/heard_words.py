@@ -21,6 +21,7 @@ WON = "の勝ち。"
 MENU_ITEMS = ("ｽﾀｰﾄ(S)", "ﾍﾙﾌﾟ(H)", "ﾊﾞｰｼﾞｮﾝ(A)")
 TABLE = "テーブル"
 COLOUR_DIALOG = "Color"
+COLOUR_QUESTION = "次に出す色を選んでください"
 # The boxes, by their text, and the buttons that answer them.
 REFUSAL = "このカードは出せません"
 CHALLENGE = "チャレンジしますか？"

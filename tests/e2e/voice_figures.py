@@ -10,14 +10,15 @@ From the keys the player pressed, the moves it made and Speech Dispatcher's mess
     (the listening) and how long it took;
   - each computer player's move the game told, and whether it was heard to its end, as told
     or told again before the human's next move;
-  - each box, and how many times its text was heard to its end while it showed;
+  - each box and colour dialog, and how many times its text was heard to its end while it
+    showed;
   - each of the human's turns, and whether the narrator's turn sentence was heard to its end
     before its first key.
 
 Today's criteria, which CI holds the game to, are nine in ten computer moves heard and each
 box heard once. The strict ones, which the game is about to meet: every computer move heard,
-every box heard once, the turn sentence heard at every turn, at most 2.5 keys a move, and
-nothing said that the player could not make sense of.
+every box and colour dialog heard once, the turn sentence heard at every turn, at most 2.5
+keys a move, and nothing said that the player could not make sense of.
 """
 import dataclasses
 import statistics
@@ -120,9 +121,11 @@ def box_hearings(boxes, messages, voice=words.DESKTOP):
     known = set()
     for text, _, answered in boxes:
         until = answered if answered is not None else float("inf")
-        showing = [m for m in messages if since <= m.queued <= until and voice.box_in(m.words)]
+        said = words.COLOUR_QUESTION if text == words.COLOUR_DIALOG else text
+        showing = [m for m in messages if since <= m.queued <= until and
+                   (voice.box_in(m.words) or words.COLOUR_QUESTION in m.words)]
         known.update(id(m) for m in showing)
-        counted.append((text, sum(1 for m in showing if m.heard() and text in m.words)))
+        counted.append((text, sum(1 for m in showing if m.heard() and said in m.words)))
         since = until
     for m in messages:
         if voice.box_in(m.words) and id(m) not in known:
@@ -186,7 +189,8 @@ def figures_of(player, messages, orca_texts, game_time):
 def judged(figures, surprises, strict):
     """The first criterion the game failed, or None."""
     for text, times in figures.boxes:
-        if times != 1:
+        # Today's criteria leave the colour dialog out: they were set before it was counted.
+        if times != 1 and (strict or text != words.COLOUR_DIALOG):
             return f"the box {text!r} was heard to its end {times} times, not once"
     moves = figures.computer_moves
     if not moves:

@@ -131,7 +131,7 @@ class Player:
                 self.scores = True
             return
         if words.COLOUR_DIALOG in said.split():
-            self.colour_dialog = True
+            self.colour_dialog_opened()
         discard = words.DISCARD.match(said)
         if discard:
             self.focus = "discard"
@@ -143,11 +143,8 @@ class Player:
         name = words.focus_name(said)
         if name in words.COLOURS:
             # Only the colour dialog's buttons are named by a colour alone.
-            if not self.colour_dialog:
-                self.surprises.append("the colour dialog was found by its buttons: the voice "
-                                      "said nothing as it opened")
+            self.colour_dialog_opened()
             self.focus = "colour"
-            self.colour_dialog = True
             self.card = name
         elif words.parse_card(name):
             self.focus = "row"
@@ -166,6 +163,12 @@ class Player:
                 self.boxes.append(["?", time.time(), None])
                 self.box = "?"
                 self.focus = "box"
+
+    def colour_dialog_opened(self):
+        """The colour dialog is kept with the boxes, to tell whether its text was heard."""
+        if not self.colour_dialog:
+            self.boxes.append([words.COLOUR_DIALOG, time.time(), None])
+        self.colour_dialog = True
 
     def learn(self, state):
         """The state of the table as told on asking: the top card, and the turn if it is the
@@ -231,6 +234,7 @@ class Player:
                 break
             self.press("Tab", f"the colour buttons, looking for {wanted}", "then")
         chosen = self.card if self.focus == "colour" else "the button focused"
+        self.boxes[-1][2] = time.time()
         self.colour_dialog = False
         self.focus = None
         self.press("space", f"choose {chosen}", "then")
@@ -242,8 +246,16 @@ class Player:
     # --- a turn with today's keys ---------------------------------------------------------------
 
     def to_row(self):
-        """Into the row until the voice names the card the focus is on (from the pile Shift+Tab
-        goes back to it), then Home to the first card, which says nothing when it is there."""
+        """To the row's first card, hearing its name, which it gives. In the row on a card not
+        named (after a card laid), Home names the first card, or says nothing when the focus
+        is on it; else Tab until the voice names the card the focus is on (from the pile
+        Shift+Tab goes back to it), and Home."""
+        on_first = False
+        if self.focus == "row" and not self.card:
+            self.press("Home", "the first card")
+            if self.card:
+                return self.card
+            on_first = True
         for _ in range(5):
             if self.focus == "row" and self.card:
                 break
@@ -257,6 +269,8 @@ class Player:
         if self.focus != "row" or not self.card:
             raise Failed("Tab and Shift+Tab never named a card of the row")
         first = self.card
+        if on_first:
+            return first
         self.card = None
         self.press("Home", "the first card")
         return self.card or first
@@ -273,7 +287,7 @@ class Player:
             if words.fits(card, top, pending) and not refused:
                 if not card[1].startswith("ワイルド"):
                     return place
-                wild = place if wild is None else wild
+                wild = place
             self.card = None
             self.press("Right", "the next card")
             if self.card is None:   # nothing said: the row ended

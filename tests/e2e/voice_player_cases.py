@@ -163,6 +163,16 @@ class TodaysKeys(unittest.TestCase):
          [("", [TURN]), ("Tab", ["青 3 プッシュボタン."]), ("Home", []), ("Right", []),
           ("Tab", ["Zorbin 山 プッシュボタン."]), ("Return", ["通知 あなた 1枚 引く、黄 2。"])],
          ["draw"]),
+        ("after a card laid, Home names the first card",
+         [("", [TURN]), ("Tab", ["赤 3 プッシュボタン."]), ("Home", []), ("Return", []),
+          ("", [TURN]), ("Home", ["青 1 プッシュボタン."]), ("Right", ["赤 9 プッシュボタン."]),
+          ("Return", [])],
+         ["lay 赤 3", "lay 赤 9"]),
+        ("after a card laid at the first place, Home says nothing: Tab, Shift+Tab name it",
+         [("", [TURN]), ("Tab", ["赤 3 プッシュボタン."]), ("Home", []), ("Return", []),
+          ("", [TURN]), ("Home", []), ("Tab", ["Zorbin 山 プッシュボタン."]),
+          ("shift+Tab", ["赤 9 プッシュボタン."]), ("Return", [])],
+         ["lay 赤 3", "lay 赤 9"]),
         ("from the pile, Shift+Tab back into the row",
          [("", [TURN]), ("Tab", ["Zorbin 山 プッシュボタン."]),
           ("shift+Tab", ["赤 3 プッシュボタン."]), ("Home", []), ("Return", [])],
@@ -225,14 +235,16 @@ class OnThePage(unittest.TestCase):
 
 
     def test_colour_dialog_found_by_its_buttons(self):
-        """A dialog that opens unsaid is answered once found, and counts against the game."""
+        """A dialog whose text is not said is answered once found, and kept as not heard."""
         steps = [("", [self.ROUND]), ("Tab", ["ワイルド プッシュボタン."]), ("Home", []),
                  ("Right", []), ("Left", []), ("Return", ["あなた ワイルド。"]),
                  ("Tab", ["赤 プッシュボタン."]),
                  ("space", [])]
         pressed, player = played(steps, new_keys=False, voice=heard_words.PAGE)
         self.assertEqual(pressed, [key for key, _ in steps if key])
-        self.assertRegex(player.surprises[0], "colour dialog")
+        self.assertEqual([box[0] for box in player.boxes], [heard_words.COLOUR_DIALOG])
+        self.assertEqual(voice_figures.box_hearings(player.boxes, []),
+                         [(heard_words.COLOUR_DIALOG, 0)])
 
 
 @dataclasses.dataclass
@@ -316,6 +328,9 @@ class Judgement(unittest.TestCase):
              [["このカードは出せません", 10, 14]], [2]),
             ("cut, answered by its button", [spoken(box, 10, 2, False)], [["?", 11, 14]], [0]),
             ("never known to the player", [spoken(box, 10, 2, False)], [], [0]),
+            ("the colour dialog, its text heard",
+             [spoken("Color ダイアログ 次に出す色を選んでください.", 10, 8)],
+             [["Color", 10, 20]], [1]),
         ]
         for case, messages, boxes, want in cases:
             with self.subTest(case):
@@ -326,11 +341,37 @@ class Judgement(unittest.TestCase):
         messages = [spoken("a", 0, 4), spoken("b", 8, 4, False), spoken("c", 11, 4)]
         self.assertAlmostEqual(voice_figures.sounding(messages, 1, 12), 3 + 2 + 1)
 
-    def test_strict_keys_a_move(self):
-        figures = voice_figures.Figures(moves=4, move_keys=11,
-                                        computer_moves=[("プレーヤー2 赤 5", "as told", None)])
-        self.assertIsNone(voice_figures.judged(figures, [], strict=False))
-        self.assertRegex(voice_figures.judged(figures, [], strict=True), "2.75 keys a move")
+    def test_criteria(self):
+        """(case, the figures, today's verdict, the strict verdict), None for a pass."""
+        heard = [("プレーヤー2 赤 5", "as told", None)] * 9
+        good = dict(moves=4, move_keys=8, computer_moves=heard + [("プレーヤー3 赤 7", "as told", None)],
+                    boxes=[("このカードは出せません", 1)], turn_sentences=[(None, "as told")] * 4)
+        cases = [
+            ("everything heard, 2 keys a move", {}, None, None),
+            ("2.75 keys a move", dict(move_keys=11), None, "2.75 keys a move"),
+            ("one computer move in ten not heard",
+             dict(computer_moves=heard + [("プレーヤー3 赤 7", "not heard", None)]),
+             None, "1 of 10 computer moves"),
+            ("two in ten not heard",
+             dict(computer_moves=heard[:8] + [("プレーヤー3 赤 7", "not heard", None)] * 2),
+             "only 8 of 10", "2 of 10"),
+            ("a box heard twice", dict(boxes=[("成功！！", 2)]), "heard to its end 2 times",
+             "heard to its end 2 times"),
+            ("the colour dialog's text not heard", dict(boxes=[("Color", 0)]), None,
+             "'Color' was heard to its end 0 times"),
+            ("a turn sentence missed",
+             dict(turn_sentences=[(None, "as told")] * 3 + [(None, "not heard")]), None,
+             "not heard at 1 of 4 turns"),
+        ]
+        for case, changes, today, strict in cases:
+            with self.subTest(case):
+                figures = voice_figures.Figures(**dict(good, **changes))
+                for verdict, want in ((voice_figures.judged(figures, [], False), today),
+                                      (voice_figures.judged(figures, [], True), strict)):
+                    if want is None:
+                        self.assertIsNone(verdict)
+                    else:
+                        self.assertIn(want, verdict or "")
 
 
 if __name__ == "__main__":
