@@ -56,8 +56,9 @@ class Figures:
         def median(values):
             return f"{statistics.median(values):.1f} s" if values else "none"
         boxes_once = sum(1 for _, times in self.boxes if times == 1)
+        a_move = f"{self.keys_a_move:.2f}" if self.moves else "no"
         return (f"figures: {self.moves} moves ({self.draws} draws); "
-                f"{self.keys_a_move:.2f} keys a move ({self.move_keys} keys, "
+                f"{a_move} keys a move ({self.move_keys} keys, "
                 f"{self.other_keys} others); listening a turn median {median(self.listening)}, "
                 f"a turn median {median(self.turn_times)}; computer moves heard to the end "
                 f"{self.heard_moves()} of {len(self.computer_moves)} "
