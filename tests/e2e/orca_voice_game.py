@@ -42,9 +42,9 @@ import voice_ear  # noqa: E402
 import voice_figures  # noqa: E402
 import voice_player  # noqa: E402
 
-# The whole run. With espeak-ng's Japanese voice a game takes 4 to 10 minutes, a long one 20
-# (30 runs with every core busy: 226 s to 1160 s), a patient listener's a little longer.
-WHOLE_RUN = 2400.0
+# The whole run. With espeak-ng's Japanese voice, a player who waits for the voice to be silent
+# before each key takes 5 to 15 minutes a game, a long one 26 (31 moves: 1579 s).
+WHOLE_RUN = 3600.0
 SPEECH_SERVER = 30.0
 NEEDED = ["Xvfb", "openbox", "dbus-run-session", "xdotool", "xprop", "orca",
           "speech-dispatcher", "pulseaudio", "pactl", "espeak-ng"]
