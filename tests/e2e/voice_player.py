@@ -47,6 +47,9 @@ class Move:
 
 
 class Player:
+    """What the player knows of the table, only as it was heard, and what it did: its keys,
+    its moves, the boxes it answered."""
+
     def __init__(self, ear, note, new_keys=False, voice=words.DESKTOP):
         self.ear = ear
         self.note = note             # a line for Orca's log and the console
