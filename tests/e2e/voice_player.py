@@ -301,12 +301,15 @@ class Player:
         return wild
 
     def back_to(self, place):
-        """From the row's end, where Right said nothing, back to the card at `place`. Left
-        names the last card if Right had gone on past the row (on the page, in Orca's browse
-        mode), else the one before it; nothing in a row of one."""
+        """From the row's end, where Right said nothing, back to the card at `place`, by Home
+        when that is shorter. Left names the last card if Right had gone on past the row (on
+        the page, in Orca's browse mode), else the one before it; nothing in a row of one."""
         self.card = None
         self.press("Left", f"back to {self.row[place]!r}")
         at = len(self.row) - (2 if self.card and self.card != self.row[-1] else 1)
+        if 1 + place < at - place:
+            self.press("Home", f"the first card, on the way to {self.row[place]!r}")
+            at = 0
         while at != place:
             key = "Left" if at > place else "Right"
             self.press(key, f"back to {self.row[place]!r}")
