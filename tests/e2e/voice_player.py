@@ -22,6 +22,9 @@ MOST_KEYS = 800
 # After an announcement was cut, the rest of the round may still be coming: the player waits
 # this long for it before asking.
 CUT_WAIT = 6.0
+# A player who has asked where the game is this many times in a row, and heard no turn, is
+# lost.
+MOST_ASKS = 8
 # Cards a row may hold: Down can name no more different ones before it comes round again.
 ROW = 25
 
@@ -74,6 +77,8 @@ class Player:
         self.challenges = 0
         self.laid = None             # ((top, pending), card) of the card last laid
         self.refused = set()
+        self.asked = 0               # times asked where the game is since the last move
+        self.state_told = False      # whether the asking was answered with the table's state
 
     # --- keys and what they set off -------------------------------------------------------
 
@@ -89,6 +94,7 @@ class Player:
         if move:
             self.moves.append(Move(move, at, self.turn_began))
             self.turn_began = None
+            self.asked = 0
         self.note(f"key {keys} ({why})")
         return self.take_in(self.ear.press(keys))
 
@@ -176,6 +182,7 @@ class Player:
     def learn(self, state):
         """The state of the table as told on asking: the top card, and the turn if it is the
         human's."""
+        self.state_told = True
         if state["top"]:
             self.top = state["top"]
         elif state["colour"] and self.top:
@@ -384,9 +391,15 @@ class Player:
 
     def ask_again(self):
         """The turn may have come unheard. With the new keys: R for the sentence cut, T for
-        the table after a silence. Today: the discard top's description (Tab onto it, or off
-        it and back when it is there already)."""
+        the table after a silence. Today: the discard top (Tab onto it, or off it and back
+        when it is there already), whose description tells whose turn it is. Orca on the
+        desktop says its name alone: after a silence longer than any of the computers' rounds
+        the turn is then taken to be the human's, on the top card named."""
         cut, self.unsure = self.unsure, False
+        self.asked += 1
+        if self.asked > MOST_ASKS:
+            raise Failed(f"asked {MOST_ASKS} times in a row where the game is, and no turn came")
+        self.state_told = False
         if self.new_keys:
             key, why = ((words.NEW_KEYS["again"], "the sentence that was cut, again") if cut
                         else (words.NEW_KEYS["table"], "where is the game? the table's state"))
@@ -398,6 +411,8 @@ class Player:
             if self.focus == "discard" or self.box or self.colour_dialog or self.turn:
                 break
             self.press("Tab", "where is the game? towards the discard top", "ask")
+        if self.focus == "discard" and self.top and not (self.turn or self.state_told or cut):
+            self.turn = (self.top, 0)
 
     def play(self):
         """A whole game, from the deal to the finish box and the scores."""
