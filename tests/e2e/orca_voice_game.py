@@ -5,16 +5,23 @@ Everything runs as a throwaway user of its own (tests/e2e/throwaway_user.py): Xv
 openbox, a session bus, PulseAudio whose only sink is a null sink (it takes the sound at the
 pace it would be heard, so speech lasts as long as it would aloud), Speech Dispatcher with the
 espeak-ng module logging what it speaks, Orca on its default settings with its debug log kept,
-and the program. The player presses keys with xdotool, and decides only from Speech
-Dispatcher's log of what espeak-ng said (Orca's SPEECH OUTPUT lines beside it): it waits for
-speech to end before each key, walks its row hearing each card, lays one that fits or draws,
-answers every box and the colour dialog by their keys, and plays to the finish box.
+and the program. The player (voice_player.py) presses keys with xdotool and listens as a
+person who hears everything: before each key it waits until the voice is silent, and decides
+only from what Speech Dispatcher's log says was spoken to its end. It walks its row hearing
+each card, lays one that fits or draws, answers every box and the colour dialog by their keys,
+and plays to the finish box. With --new-keys it plays by the keys the game is getting (Down to
+the next card that may be laid, D to draw, R to hear the last sentence again, T for the
+table's state).
 
-It fails unless at least 90 % of the computer players' moves the game told were heard to the
-end (as they were told, or on asking the discard top again) and every box's text was spoken
-exactly once. It prints a transcript, the keys and what was heard, in order:
+It prints a transcript, the keys and what was heard, in order, and the figures
+(voice_figures.py): keys a move, the listening a turn, the computer moves, boxes and turn
+sentences heard to their end. It fails unless at least 90 % of the computer players' moves
+the game told were heard to the end and every box's text was heard exactly once; with
+--strict (which plays by the new keys) unless every computer move and every box was heard,
+the turn sentence was heard at every turn, and a move took at most 2.5 keys on average:
 
-    /usr/bin/python3 tests/e2e/orca_voice_game.py [--transcript FILE] [--keep] [build/app/zorbin]
+    /usr/bin/python3 tests/e2e/orca_voice_game.py [--strict | --new-keys] [--transcript FILE]
+        [--keep] [build/app/zorbin]
 """
 import argparse
 import json
@@ -31,11 +38,13 @@ sys.path.insert(0, HERE)
 import orca_session as session  # noqa: E402  (found through HERE)
 import speech_dispatcher_log as speechd  # noqa: E402
 import throwaway_user  # noqa: E402
+import voice_ear  # noqa: E402
+import voice_figures  # noqa: E402
 import voice_player  # noqa: E402
 
-# The whole run. With espeak-ng's Japanese voice a game takes 4 to 10 minutes, a long one 20
-# (30 runs with every core busy: 226 s to 1160 s).
-WHOLE_RUN = 2400.0
+# The whole run. With espeak-ng's Japanese voice, a player who waits for the voice to be silent
+# before each key takes 5 to 15 minutes a game, a long one 26 (31 moves: 1579 s).
+WHOLE_RUN = 3600.0
 SPEECH_SERVER = 30.0
 NEEDED = ["Xvfb", "openbox", "dbus-run-session", "xdotool", "xprop", "orca",
           "speech-dispatcher", "pulseaudio", "pactl", "espeak-ng"]
@@ -86,7 +95,8 @@ def outside(args):
         run = {"program": program, "top": top, "speech_log": speech_log,
                "orca_log": os.path.join(top, "orca-debug.log"),
                "transcript": args.transcript or os.path.join(top, "transcript.txt"),
-               "seconds": WHOLE_RUN - (time.monotonic() - began) - 20}
+               "seconds": WHOLE_RUN - (time.monotonic() - began) - 20,
+               "new_keys": args.new_keys or args.strict, "strict": args.strict}
         command = ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
                    "--inside", json.dumps(run)]
         inner = subprocess.Popen(command, env=env, start_new_session=True)
@@ -147,10 +157,18 @@ def inside(run):
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         game = subprocess.Popen([run["program"]], env=env)
-        player = voice_player.Player(speechd.SpeechLog(speechd.log_file(run["speech_log"])),
-                                     log, game, time.monotonic() + run["seconds"])
-        code = voice_player.play_and_judge(player, run["transcript"], run["orca_log"],
-                                           session.transcript_lines)
+        deadline = time.monotonic() + run["seconds"]
+
+        def alive():
+            if game.poll() is not None:
+                raise voice_player.Failed(f"the program ended with code {game.returncode}")
+            if time.monotonic() > deadline:
+                raise voice_player.Failed("the run's time ran out")
+
+        heard = speechd.SpeechLog(speechd.log_file(run["speech_log"]))
+        player = voice_player.Player(voice_ear.Ear(heard, log, alive), log.note,
+                                     new_keys=run["new_keys"])
+        code = play_and_judge(player, heard, run)
     except (RuntimeError, voice_player.Failed) as error:
         log.note(f"failed: {error}")
     finally:
@@ -161,6 +179,33 @@ def inside(run):
     return code
 
 
+def play_and_judge(player, heard, run):
+    failure = None
+    began = time.monotonic()
+    try:
+        player.play()
+    except voice_player.Failed as error:
+        failure = str(error)
+    took = time.monotonic() - began
+    heard.update()
+    heard.idle()
+    orca_texts = voice_figures.orca_said(run["orca_log"], session.transcript_lines)
+    figures = voice_figures.figures_of(player, heard.messages, orca_texts, took)
+    failure = failure or voice_figures.judged(figures, player.surprises, run["strict"])
+    lines = voice_figures.transcript(player, heard.messages, figures)
+    lines.append(f"the game took {took:.0f} s, {player.ear.waited:.0f} s of it waiting for "
+                 f"the voice; {len(player.keys)} keys")
+    lines.append(figures.summary())
+    criteria = "the strict criteria" if run["strict"] else "today's criteria"
+    lines.append(f"passed {criteria}" if not failure else f"failed {criteria}: {failure}")
+    with open(run["transcript"], "w", encoding="utf-8") as out:
+        out.write("\n".join(lines) + "\n")
+    print("orca_voice_game: transcript", flush=True)
+    for line in lines:
+        print("  " + line, flush=True)
+    return 0 if not failure else 1
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("program", nargs="?", default="./build/app/zorbin")
@@ -168,6 +213,11 @@ def main():
     parser.add_argument("--lang", default="ja_JP.UTF-8",
                         help="the player's locale; made in the run's folder when missing")
     parser.add_argument("--keep", action="store_true", help="keep the run's folder")
+    parser.add_argument("--new-keys", action="store_true",
+                        help="play by Down, D, R and T, the keys the game is getting")
+    parser.add_argument("--strict", action="store_true",
+                        help="play by the new keys and fail unless everything was heard, "
+                             "at every turn, in at most 2.5 keys a move")
     parser.add_argument("--inside", help=argparse.SUPPRESS)
     args = parser.parse_args()
     if args.inside:

@@ -10,6 +10,11 @@ server passes over for a newer one of its priority is logged no further: one nev
 the server is idle was dropped.
 
 The server speaks one message at a time, so each index mark belongs to the message taken last.
+
+Each entry is dated by the second of a coarse clock and the microseconds of a fine one, so just
+past the turn of a second an entry can be dated a second early ("07:57:08 : 3987" for
+07:57:09.003987). Entries are written in order: one dated before the entry above it is taken a
+second later.
 """
 import dataclasses
 import html
@@ -84,6 +89,7 @@ class SpeechLog:
         self.messages = []
         self.speaking = None
         self.changed = time.monotonic()   # when the log last grew
+        self.dated = 0.0                  # the date of the latest entry
         self.stops = 0
         self.cancels = 0
 
@@ -103,8 +109,11 @@ class SpeechLog:
             line = raw.decode("utf-8", "replace")
             begins = ENTRY.match(line)
             if begins:
-                self.entry = [wall_clock(begins.group(1), begins.group(2)), begins.group(3),
-                              False]
+                at = wall_clock(begins.group(1), begins.group(2))
+                if at < self.dated <= at + 1:
+                    at += 1
+                self.dated = max(self.dated, at)
+                self.entry = [at, begins.group(3), False]
             elif self.entry is not None:
                 self.entry[1] += "\n" + line
             else:

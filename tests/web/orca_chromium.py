@@ -8,6 +8,7 @@ without opening a port another run could reach.
 """
 import json
 import os
+import re
 import select
 import subprocess
 import threading
@@ -15,6 +16,11 @@ import time
 
 START = 60.0
 ANSWER = 30.0
+# The document's busy state as Orca takes it from its queue: (1, 0, 0) busy, (0, 0, 0) not.
+DOCUMENT_BUSY = re.compile(r"Dequeued object:state-changed:busy \[document web \| [^]]*\] \((\d),")
+LOADS = 3
+SHOWN = ('!!document.getElementById("window") && '
+         '!document.getElementById("window").hidden')
 
 
 class Failed(Exception):
@@ -148,3 +154,24 @@ class Chromium:
                 os.close(fd)
             except OSError:
                 pass
+
+
+def load_game(browser, log, url, quiet):
+    """Goes to the game's page, and again while Orca takes it for still loading. Orca adds an
+    event to its queue only after asking the bus about it, and the events that come meanwhile
+    go in first: on a busy machine the document's "busy" can so come after its "not busy" and
+    its load-complete, and Orca stays silent about focus moving into a box for as long as it
+    thinks the page is loading. A player would hear "Loading. Please wait." and load the page
+    again. `log` is Orca's (orca_session.OrcaLog), quiet for `quiet` seconds once it has read
+    the page."""
+    for _ in range(LOADS):
+        log.note(f"Chromium goes to {url}")
+        browser.navigate(url)
+        browser.wait_for(SHOWN, 60, "the table showing")
+        log.quiet(quiet, 20)
+        states = log.matches(DOCUMENT_BUSY)
+        if not states or states[-1].group(1) == "0":
+            return
+        log.note("Orca took the document's busy state out of order and holds the page for "
+                 "loading")
+    raise Failed(f"Orca held the page for loading in {LOADS} loads")

@@ -38,11 +38,11 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [HERE, os.path.join(os.path.dirname(HERE), "e2e")]
 
-import orca_chromium  # noqa: E402  (found through HERE)
+import heard_words  # noqa: E402  (found through HERE)
+import orca_chromium  # noqa: E402
 import orca_session as session  # noqa: E402
 import orca_speech  # noqa: E402
 import throwaway_user  # noqa: E402
-import voice_player  # noqa: E402
 
 WHOLE_RUN = 300.0
 NEEDED = ["Xvfb", "openbox", "dbus-run-session", "xdotool", "xprop", "orca",
@@ -55,13 +55,10 @@ EFFECT = 30.0
 QUIET = 1.0
 # An app window wants a page of its own to open on: about:blank makes none.
 BLANK = "data:text/html,<title>Zorbin</title>"
-# The document's busy state as Orca takes it from its queue: (1, 0, 0) busy, (0, 0, 0) not.
-DOCUMENT_BUSY = re.compile(r"Dequeued object:state-changed:busy \[document web \| [^]]*\] \((\d),")
-LOADS = 3
 # Turns in which to look for a card that may not go; one is nearly always in the first row.
 TURNS = 6
 
-REFUSAL = voice_player.REFUSAL
+REFUSAL = heard_words.REFUSAL
 SPEECH = " - SPEECH OUTPUT: "
 # Orca's word for a focused element's role, after its name: "赤 7 プッシュボタン."
 BUTTON_ROLE = " プッシュボタン"
@@ -349,23 +346,10 @@ class Player:
         self.turn_comes(before, "the turn coming back")
 
     def open(self, url):
-        """Goes to the page, and again while Orca takes it for still loading. Orca adds an
-        event to its queue only after asking the bus about it, and the events that come
-        meanwhile go in first: on a busy machine the document's "busy" can so come after its
-        "not busy" and its load-complete, and Orca stays silent about focus moving into a box
-        for as long as it thinks the page is loading. A player would hear "Loading. Please
-        wait." and load the page again."""
-        for _ in range(LOADS):
-            self.log.note(f"Chromium goes to {url}")
-            self.browser.navigate(url)
-            self.until(lambda s: s["shown"], "the table showing", 60)
-            self.log.quiet(QUIET, 20)
-            states = self.log.matches(DOCUMENT_BUSY)
-            if not states or states[-1].group(1) == "0":
-                return
-            self.log.note("Orca took the document's busy state out of order and holds the "
-                          "page for loading")
-        raise Failed(f"Orca held the page for loading in {LOADS} loads")
+        try:
+            orca_chromium.load_game(self.browser, self.log, url, QUIET)
+        except orca_chromium.Failed as error:
+            raise Failed(str(error)) from error
 
     def play(self, url):
         self.open(url)
@@ -391,15 +375,15 @@ def misfit(now):
     """The last place in the row of a card the rules refuse on the discard top, or None: far
     from where Tab brought the focus in, so that Enter there tells whether the program's
     focus came along."""
-    top = voice_player.parse_card(now["top"].removeprefix("場 "))
+    top = heard_words.parse_card(now["top"].removeprefix("場 "))
     colour = COLOUR.search(now["summary"] or "")
     pending = bool(PENDING.search(now["summary"] or ""))
     current = (colour.group(1) if colour else top[0], top[1])
     found = None
     for place, name in enumerate(now["row"]):
-        card = voice_player.parse_card(name)
+        card = heard_words.parse_card(name)
         if card and not card[1].startswith("ワイルド") and \
-                not voice_player.fits(card, current, pending):
+                not heard_words.fits(card, current, pending):
             found = place
     return found
 
